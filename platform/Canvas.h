@@ -1,0 +1,102 @@
+#pragma once
+// The battle window's canvas: a persistent picture that the window shows, with the drawing
+// state that the board routines rely on. The state belongs to the canvas, not to the caller:
+// a routine that sets the pen leaves it set for the next one, as the board code expects.
+//
+// Pixel rules, the ones the board layout was measured with:
+// - lineTo draws from the pen position up to, not including, the end point;
+// - rectangle(l, t, r, b) paints columns l..r-1 and rows t..b-1: the right and bottom edges
+//   are not painted;
+// - a pen of width w > 1 is a w-pixel square dragged along the line, centred as
+//   rows y - w/2 .. y - w/2 + w - 1 for a horizontal line (columns likewise for a vertical one);
+// - not-xor mode turns each painted pixel into NOT(pen XOR pixel): drawing twice restores it.
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+namespace cizhen {
+
+enum class PenMode { Copy, NotXor };
+enum class BrushStyle { Solid, Hollow };
+
+struct Pen {
+  QColor color = Qt::black;
+  int width = 1;
+  PenMode mode = PenMode::Copy;
+};
+
+struct Brush {
+  QColor color = Qt::white;
+  BrushStyle style = BrushStyle::Solid;
+};
+
+struct CanvasFont {
+  QString name = QStringLiteral("宋体");
+  int points = 9;
+  QColor color = Qt::black;
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height, QColor background = QColor(240, 240, 240));
+
+  // The picture the window shows.
+  const QImage& image() const { return image_; }
+  QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
+  void clear(QColor color);
+
+  // Called with every rectangle that changed, so the window can show it.
+  void setChangeListener(std::function<void(const QRect&)> listener) { changed_ = std::move(listener); }
+
+  Pen& pen() { return pen_; }
+  const Pen& pen() const { return pen_; }
+  const Brush& brush() const { return brush_; }
+  CanvasFont& font() { return font_; }
+  const CanvasFont& font() const { return font_; }
+
+  void setPenColor(QColor color) { pen_.color = color; }
+  void setPenWidth(int width) { pen_.width = width; }
+  void setPenMode(PenMode mode) { pen_.mode = mode; }
+  // Setting a brush colour makes the brush solid.
+  void setBrushColor(QColor color) { brush_ = {color, BrushStyle::Solid}; }
+  void setBrushStyle(BrushStyle style) { brush_.style = style; }
+  void setFontName(const QString& name) { font_.name = name; }
+  void setFontSize(int points) { font_.points = points; }
+  void setFontColor(QColor color) { font_.color = color; }
+
+  void moveTo(int x, int y) { penPosition_ = {x, y}; }
+  void lineTo(int x, int y);
+  QPoint penPosition() const { return penPosition_; }
+
+  // Outline with the pen, inside filled with the brush when it is solid.
+  void rectangle(int left, int top, int right, int bottom);
+  // Filled with the brush colour, no outline.
+  void fillRect(int left, int top, int right, int bottom);
+
+  // CP936 text with its top-left corner at (x, y); the background is filled with the brush
+  // colour when the brush is solid, left as it is when hollow.
+  void textOut(int x, int y, const QByteArray& cp936Text);
+  QSize textExtent(const QByteArray& cp936Text) const;
+
+  // A picture at its natural size, top-left corner at (x, y).
+  void draw(int x, int y, const QImage& picture);
+
+ private:
+  void plot(int x, int y, QRgb color, PenMode mode);
+  void stamp(int x, int y);  // one pen-sized square centred on (x, y)
+  void notify(const QRect& rect);
+
+  QImage image_;
+  Pen pen_;
+  Brush brush_;
+  CanvasFont font_;
+  QPoint penPosition_{0, 0};
+  std::function<void(const QRect&)> changed_;
+};
+
+}  // namespace cizhen

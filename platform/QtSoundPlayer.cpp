@@ -1,0 +1,18 @@
+#include "platform/QtSoundPlayer.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include "platform/DataFiles.h"
+
+namespace cizhen {
+
+void QtSoundPlayer::play(const QString& fileName) {
+  const QString path = findDataFile(fileName);
+  if (!QFileInfo(path).isFile()) return;  // no sound is better than a stopped game
+  effect_.stop();
+  effect_.setSource(QUrl::fromLocalFile(path));
+  effect_.play();
+}
+
+}  // namespace cizhen

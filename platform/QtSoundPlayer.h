@@ -1,0 +1,19 @@
+#pragma once
+// Sounds through QSoundEffect: it loads and plays in the background, so a missing file or a
+// machine without a sound device neither stops nor slows the game.
+
+#include <QSoundEffect>
+
+#include "platform/SoundPlayer.h"
+
+namespace cizhen {
+
+class QtSoundPlayer final : public SoundPlayer {
+ public:
+  void play(const QString& fileName) override;
+
+ private:
+  QSoundEffect effect_;
+};
+
+}  // namespace cizhen

@@ -1,0 +1,42 @@
+#include "shell/Program.h"
+
+#include "battle/BattleWindow.h"
+#include "shell/AboutBox.h"
+#include "shell/ProgramPicture.h"
+#include "shell/StartWindow.h"
+#include "vocabulary/QuizWindow.h"
+#include "vocabulary/RulesWindow.h"
+#include "vocabulary/WordListWindow.h"
+
+namespace cizhen {
+
+Program::Program(ProgramServices services) : services_(services) {
+  start_ = std::make_unique<TForm1>(windows_);
+  windows_.start = start_.get();
+  // The other windows are modal children of the start window, so they stay in front of it.
+  about_ = std::make_unique<TAboutBox>(start_.get());
+  windows_.about = about_.get();
+  wordList_ = std::make_unique<TForm3>(start_.get());
+  windows_.wordList = wordList_.get();
+  battle_ = std::make_unique<TForm4>(start_.get());
+  windows_.battle = battle_.get();
+  rules_ = std::make_unique<TForm5>(services_.notices, start_.get());
+  windows_.rules = rules_.get();
+  quiz_ = std::make_unique<TForm6>(start_.get());
+  windows_.quiz = quiz_.get();
+  start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64})));
+}
+
+Program::~Program() {
+  // Children first: each window is a child of the start window and must go before it.
+  quiz_.reset();
+  rules_.reset();
+  battle_.reset();
+  wordList_.reset();
+  about_.reset();
+  start_.reset();
+}
+
+void Program::show() { start_->show(); }
+
+}  // namespace cizhen

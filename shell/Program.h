@@ -1,0 +1,41 @@
+#pragma once
+// One run of the game: the shared services and the six windows, created in a fixed order
+// (start window, about box, word list, battle, rules, quiz) and destroyed in reverse.
+
+#include <memory>
+
+#include "shell/ProgramWindows.h"
+
+namespace cizhen {
+
+class Notices;
+class RandomSource;
+class SoundPlayer;
+
+struct ProgramServices {
+  Notices& notices;
+  RandomSource& random;
+  SoundPlayer& sound;
+};
+
+class Program {
+ public:
+  explicit Program(ProgramServices services);
+  ~Program();
+
+  const ProgramWindows& windows() const { return windows_; }
+  // Only the start window is shown; closing it ends the run.
+  void show();
+
+ private:
+  ProgramServices services_;
+  ProgramWindows windows_;
+  std::unique_ptr<TForm1> start_;
+  std::unique_ptr<TAboutBox> about_;
+  std::unique_ptr<TForm3> wordList_;
+  std::unique_ptr<TForm4> battle_;
+  std::unique_ptr<TForm5> rules_;
+  std::unique_ptr<TForm6> quiz_;
+};
+
+}  // namespace cizhen

@@ -1,0 +1,118 @@
+#include "shell/StartWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "battle/BattleWindow.h"
+#include "shell/AboutBox.h"
+#include "shell/ProgramWindows.h"
+#include "vocabulary/RulesWindow.h"
+#include "vocabulary/WordListWindow.h"
+
+namespace cizhen {
+
+namespace {
+const QString kHei = QStringLiteral("黑体");
+
+ControlLook look(int pixels, QColor color = {}, bool bold = false, bool italic = false) {
+  QFont font = gameFontPixels(kHei, pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return {font, color};
+}
+}  // namespace
+
+TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("WD飞鸿词阵对弈网络版V1.0"));
+  move(72, 77);
+  buildMenu();
+  auto* client = new QWidget(this);
+  client->setFixedSize(652, 429);
+  buildControls(client);
+  setCentralWidget(client);
+}
+
+void TForm1::buildMenu() {
+  QMenuBar* MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* File1 = MainMenu1->addMenu(QStringLiteral("File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  File1->addAction(QStringLiteral("选新单词"), this, &TForm1::N1Click)->setObjectName(QStringLiteral("N1"));
+  File1->addAction(QStringLiteral("新的游戏"), this, &TForm1::N2Click)->setObjectName(QStringLiteral("N2"));
+  File1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
+  QMenu* Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  Help1->addAction(QStringLiteral("游戏规则"), this, &TForm1::N3Click)->setObjectName(QStringLiteral("N3"));
+  Help1->addAction(QStringLiteral("作者"), this, &TForm1::N4Click)->setObjectName(QStringLiteral("N4"));
+}
+
+void TForm1::buildControls(QWidget* client) {
+  place(new QLabel(QStringLiteral("飞鸿词阵对弈"), client), "Label1", {104, 32, 449, 64}, look(64, kLime, true));
+  place(new QLabel(QStringLiteral("WD  网络版V1.0"), client), "Label3", {208, 120, 261, 20}, look(16, kRed, false, true));
+  place(new QLabel(QStringLiteral("古有围棋、象棋！今有飞鸿战棋！"), client), "Label5", {144, 256, 405, 27}, look(27, kRed));
+  auto* Panel3 = place(new QLabel(QStringLiteral("你的名字"), client), "Panel3", {112, 312, 65, 25}, look(13, kAqua));
+  Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel3->setAlignment(Qt::AlignCenter);
+  Edit5 = place(new QLineEdit(QStringLiteral("电闪雷鸣"), client), "Edit5", {208, 312, 65, 21}, look(11, kBlack));
+
+  struct ButtonSpec {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+    ControlLook look;
+    void (TForm1::*handler)();
+  };
+  const ButtonSpec buttons[] = {
+      {"Button5", {112, 352, 65, 25}, "选对手", look(13, kAqua), &TForm1::Button5Click},
+      {"Button2", {208, 352, 65, 25}, "难度1", look(13), &TForm1::Button2Click},
+      {"Button3", {304, 352, 65, 25}, "难度2", look(13), &TForm1::Button3Click},
+      {"Button4", {400, 352, 65, 25}, "难度3", look(13), &TForm1::Button4Click},
+      {"Button1", {496, 352, 65, 25}, "字体", look(13, kLime, false, true), &TForm1::Button1Click},
+  };
+  for (const ButtonSpec& spec : buttons) {
+    auto* button = place(new QPushButton(QString::fromUtf8(spec.caption), client), spec.name, spec.geometry, spec.look);
+    connect(button, &QPushButton::clicked, this, spec.handler);
+  }
+
+  StatusBar1 = place(new QStatusBar(client), "StatusBar1", {0, 400, 652, 29});
+  StatusBar1->setSizeGripEnabled(false);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Only the first showing at start-up activates; returning from a modal window does not.
+  if (!activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+}
+
+void TForm1::FormActivate() {
+  activateStartOptions(options_, difficulty());
+  showStatus();
+}
+
+void TForm1::Button5Click() {
+  chooseNextOpponent(options_);
+  showStatus();
+}
+
+void TForm1::showStatus() { StatusBar1->showMessage(options_.statusText); }
+
+QString TForm1::playerName() const { return Edit5->text(); }
+
+int& TForm1::difficulty() { return windows_.battle->state().difficulty; }
+
+void TForm1::N1Click() { windows_.wordList->showModal(); }
+void TForm1::N2Click() { windows_.battle->showModal(); }
+void TForm1::N3Click() { windows_.rules->showModal(); }
+void TForm1::N4Click() { windows_.about->showModal(); }
+
+}  // namespace cizhen

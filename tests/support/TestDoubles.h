@@ -1,0 +1,63 @@
+#pragma once
+// Test doubles for the outside effects: they record what the game asked for and return at once.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <utility>
+
+#include "platform/Notices.h"
+#include "platform/Pause.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+
+namespace cizhen::testing {
+
+struct RecordingNotices final : Notices {
+  struct Box {
+    QString text;
+    QString caption;
+  };
+  QList<Box> messages;
+  QStringList errors;
+  void messageBox(const QString& text, const QString& caption) override { messages.append({text, caption}); }
+  void errorBox(const QString& text) override { errors.append(text); }
+};
+
+struct RecordingPause final : Pause {
+  long long totalMilliseconds = 0;
+  int calls = 0;
+  void wait(int milliseconds) override {
+    totalMilliseconds += milliseconds;
+    ++calls;
+  }
+};
+
+struct RecordingSoundPlayer final : SoundPlayer {
+  QStringList played;
+  void play(const QString& fileName) override { played.append(fileName); }
+};
+
+// Hands out the given 31-bit values in order, then zeros.
+class ScriptedRandom final : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::deque<std::uint32_t> values = {}) : values_(std::move(values)) {}
+  void push(std::uint32_t value) { values_.push_back(value); }
+
+ protected:
+  std::uint32_t next31() override {
+    if (values_.empty()) return 0;
+    const std::uint32_t value = values_.front();
+    values_.pop_front();
+    return value;
+  }
+
+ private:
+  std::deque<std::uint32_t> values_;
+};
+
+// What the standard error box of the tests' application object was asked to show.
+RecordingNotices& applicationNotices();
+
+}  // namespace cizhen::testing

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the real game in an X server, finds its start window by its caption, takes a
+# screenshot and checks that the window is drawn (many colours, not one blank fill).
+set -euo pipefail
+game=$1 grab=$2
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
+mkdir -p "$out"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+"$game" --seed 1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^WD飞鸿词阵对弈网络版V1.0$' 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  kill -0 $pid 2>/dev/null || { echo "the game exited early"; exit 1; }
+  sleep 0.1
+done
+[[ -n "$window" ]] || { echo "no window captioned WD飞鸿词阵对弈网络版V1.0"; exit 1; }
+sleep 1  # let the first paint land
+read -r size colours < <("$grab" "$out/start-window.png" "$window")
+echo "start window $size with $colours colours, screenshot $out/start-window.png"
+[[ "$size" != 0x0 && "$colours" -ge 20 ]] || { echo "the window looks blank"; exit 1; }
