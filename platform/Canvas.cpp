@@ -97,16 +97,24 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
   penPosition_ = saved;
 }
 
+const QFont& Canvas::qtFont() const {
+  if (cachedFontPoints_ != font_.points || cachedFontName_ != font_.name) {
+    cachedFont_ = gameFont(font_.name, font_.points);
+    cachedFontName_ = font_.name;
+    cachedFontPoints_ = font_.points;
+  }
+  return cachedFont_;
+}
+
 QSize Canvas::textExtent(const QByteArray& cp936Text) const {
-  const QFont qfont = gameFont(font_.name, font_.points);
-  const QFontMetrics metrics(qfont);
+  const QFontMetrics metrics(qtFont());
   const QString text = fromCp936(cp936Text);
   return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
 void Canvas::textOut(int x, int y, const QByteArray& cp936Text) {
   if (cp936Text.isEmpty()) return;
-  const QFont qfont = gameFont(font_.name, font_.points);
+  const QFont& qfont = qtFont();
   const QString text = fromCp936(cp936Text);
   const QFontMetrics metrics(qfont);
   const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -90,6 +91,8 @@ class Canvas {
   void plot(int x, int y, QRgb color, PenMode mode);
   void stamp(int x, int y);  // one pen-sized square centred on (x, y)
   void notify(const QRect& rect);
+  // The Qt font for the current font state, built again only when name or size change.
+  const QFont& qtFont() const;
 
   QImage image_;
   Pen pen_;
@@ -97,6 +100,9 @@ class Canvas {
   CanvasFont font_;
   QPoint penPosition_{0, 0};
   std::function<void(const QRect&)> changed_;
+  mutable QFont cachedFont_;
+  mutable QString cachedFontName_;
+  mutable int cachedFontPoints_ = -1;
 };
 
 }  // namespace cizhen
