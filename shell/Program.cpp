@@ -16,7 +16,7 @@ Program::Program(ProgramServices services) : services_(services) {
   // The other windows are modal children of the start window, so they stay in front of it.
   about_ = std::make_unique<TAboutBox>(start_.get());
   windows_.about = about_.get();
-  wordList_ = std::make_unique<TForm3>(start_.get());
+  wordList_ = std::make_unique<TForm3>(start_->options(), services_.notices, services_.fileChooser, start_.get());
   windows_.wordList = wordList_.get();
   battle_ = std::make_unique<TForm4>(start_.get());
   windows_.battle = battle_.get();

@@ -8,6 +8,7 @@
 
 namespace cizhen {
 
+class FileChooser;
 class Notices;
 class RandomSource;
 class SoundPlayer;
@@ -16,6 +17,7 @@ struct ProgramServices {
   Notices& notices;
   RandomSource& random;
   SoundPlayer& sound;
+  FileChooser& fileChooser;
 };
 
 class Program {

@@ -4,6 +4,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/GuardedApplication.h"
+#include "platform/QtFileChooser.h"
 #include "platform/QtNotices.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/RandomSource.h"
@@ -31,8 +32,9 @@ int main(int argc, char** argv) {
   const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
   cizhen::SeededRandom random(seed);
   cizhen::QtSoundPlayer sound;
+  cizhen::QtFileChooser fileChooser;
   try {
-    cizhen::Program program({notices, random, sound});
+    cizhen::Program program({notices, random, sound, fileChooser});
     program.show();
     return application.exec();
   } catch (const std::exception& error) {

@@ -1,7 +1,104 @@
 #include "vocabulary/WordListWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/Controls.h"
+#include "platform/Cp936.h"
+#include "platform/FileChooser.h"
+#include "platform/Fonts.h"
+#include "platform/Notices.h"
+#include "shell/StartOptions.h"
+#include "vocabulary/WordFileImport.h"
+
 namespace cizhen {
 
-TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("Form3"), QStringLiteral("WD词阵对弈"), {771, 459}, parent) {}
+const QString TForm3::kFilter = QStringLiteral("文本文件（*.txt） (*.txt)");
+
+namespace {
+
+std::optional<int> parseDecimal(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok, 10);
+  return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+}  // namespace
+
+TForm3::TForm3(const StartOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
+    : Form(QStringLiteral("Form3"), QStringLiteral("WD词阵对弈"), {771, 459}, parent),
+      startOptions_(startOptions), notices_(notices), chooser_(chooser) {
+  const QString song = QStringLiteral("宋体");
+  QFont memoFont = gameFontPixels(song, 16);
+  memoFont.setBold(true);
+  Memo1 = place(new QPlainTextEdit(this), "Memo1", {8, 8, 465, 409}, {memoFont, {}});
+  Memo2 = place(new QPlainTextEdit(this), "Memo2", {488, 176, 265, 241}, {gameFontPixels(song, 13), {}});
+  for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  }
+  place(new QLabel(QStringLiteral("单词起始数"), this), "Label2", {504, 112, 80, 16}, {gameFontPixels(song, 13), {}});
+  MaskEdit1 = place(new QLineEdit(QStringLiteral("1"), this), "MaskEdit1", {512, 136, 57, 21}, {gameFontPixels(song, 13), {}});
+  MaskEdit1->setMaxLength(5);
+
+  QFont bold = gameFontPixels(song, 13);
+  bold.setBold(true);
+  const struct {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+    QFont font;
+    void (TForm3::*handler)();
+  } buttons[] = {
+      {"Button1", {504, 24, 75, 25}, "新的单词", gameFontPixels(song, 13), &TForm3::Button1Click},
+      {"Button2", {504, 72, 75, 25}, "定起始数", gameFontPixels(song, 13), &TForm3::Button2Click},
+      {"Button5", {584, 136, 41, 25}, "难词", gameFontPixels(song, 13), &TForm3::Button5Click},
+      {"Button4", {672, 24, 65, 25}, "save", bold, &TForm3::Button4Click},
+  };
+  for (const auto& spec : buttons) {
+    auto* button = place(new QPushButton(QString::fromUtf8(spec.caption), this), spec.name, spec.geometry, {spec.font, {}});
+    connect(button, &QPushButton::clicked, this, spec.handler);
+  }
+}
+
+void TForm3::FormActivate() {
+  saveToggle_ = 0;
+  hardWordToggle_ = 0;
+}
+
+void TForm3::Button1Click() {
+  const ImportOptions options{startNumber_, saveToggle_, hardWordToggle_, startOptions_.fontChoice};
+  Memo1->clear();
+  Memo2->clear();
+  const std::optional<QString> path = chooser_.chooseFile(this, kFilter);
+  if (!path) return;
+  // The chosen file's folder becomes the current directory; the side files are written there.
+  QDir::setCurrent(QFileInfo(*path).absolutePath());
+  const std::optional<ImportResult> result = importWordFile(*path, options, table_, QDir::current());
+  if (!result) {
+    notices_.messageBox(QStringLiteral("打开文件出错!"), QStringLiteral("出错信息"));
+    return;
+  }
+  fill(Memo1, result->memo1);
+  fill(Memo2, result->memo2);
+}
+
+void TForm3::Button2Click() {
+  const std::optional<int> value = parseDecimal(MaskEdit1->text());
+  if (!value) {
+    notices_.errorBox(QStringLiteral("'%1' 不是有效的整数").arg(MaskEdit1->text()));
+    return;
+  }
+  startNumber_ = *value;
+}
+
+// A text box is filled in one go: appending line by line is slow for long lists.
+void TForm3::fill(QPlainTextEdit* memo, const QList<QByteArray>& lines) {
+  memo->setPlainText(fromCp936(lines.join('\n')));
+}
 
 }  // namespace cizhen

@@ -17,7 +17,7 @@ namespace {
 
 class StartWindowTest : public ::testing::Test {
  protected:
-  StartWindowTest() : program({notices, random, sound}) { program.show(); }
+  StartWindowTest() : program({notices, random, sound, chooser}) { program.show(); }
 
   TForm1& start() { return *program.windows().start; }
   void click(const char* button) {
@@ -31,6 +31,7 @@ class StartWindowTest : public ::testing::Test {
   testing::RecordingNotices notices;
   testing::ScriptedRandom random;
   testing::RecordingSoundPlayer sound;
+  testing::ScriptedFileChooser chooser;
   Program program;
 };
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <utility>
 
+#include "platform/FileChooser.h"
 #include "platform/Notices.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
@@ -37,6 +38,19 @@ struct RecordingPause final : Pause {
 struct RecordingSoundPlayer final : SoundPlayer {
   QStringList played;
   void play(const QString& fileName) override { played.append(fileName); }
+};
+
+// Answers the open-file dialog with the given paths in turn; nothing (cancel) after them.
+struct ScriptedFileChooser final : FileChooser {
+  std::deque<std::optional<QString>> answers;
+  QStringList filters;
+  std::optional<QString> chooseFile(QWidget*, const QString& filter) override {
+    filters.append(filter);
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
 };
 
 // Hands out the given 31-bit values in order, then zeros.

@@ -1,0 +1,232 @@
+// The import of word files into the word table: table mode, list mode, hard words, the start
+// number, the split of words into display lines, and when reading stops.
+
+#include <gtest/gtest.h>
+
+#include "support/WordFiles.h"
+#include "vocabulary/WordImport.h"
+
+namespace cizhen {
+namespace {
+
+using testing::cp936Lines;
+using testing::numberedWordFile;
+using testing::wordFile;
+
+ImportOptions tableMode(int start = 1) { return {.startNumber = start}; }
+ImportOptions listMode(bool save = true) { return {.startNumber = 0, .saveToggle = save ? 1 : 0}; }
+
+const QByteArray kFiveWords = wordFile("五个单词", {{" apple", "n. 苹果"},
+                                                    {" run", "vi. 跑"},
+                                                    {" quickly", "adv. 很快地"},
+                                                    {" beautiful", "adj. 美丽的"},
+                                                    {" on", "prep. 在…之上"}});
+
+TEST(WordImport, TitleOnlyFileFillsNothingAndListModeShowsTheTitleUnderZero) {
+  WordTable table;
+  const ImportResult tabled = importWords("单词表\n", tableMode(), table);
+  EXPECT_TRUE(tabled.memo1.isEmpty());
+  EXPECT_TRUE(tabled.memo2.isEmpty());
+  EXPECT_EQ(tabled.slotsWritten, 0);
+
+  const ImportResult list = importWords(cp936("单词表\n"), listMode(), table);
+  EXPECT_EQ(list.memo1, cp936Lines({"0  单词表"}));
+  EXPECT_EQ(list.sideFiles->numberedMeanings, cp936("0 单词表   "));
+  EXPECT_TRUE(list.sideFiles->numberedWords.isEmpty());
+}
+
+TEST(WordImport, TableModeFillsTheColumnsAndBothLists) {
+  WordTable table;
+  const ImportResult result = importWords(kFiveWords, tableMode(), table);
+  EXPECT_EQ(result.memo1.mid(0, 4), cp936Lines({"1  apple", "1  n. 苹果", "2  run", "2  vi. 跑"}));
+  EXPECT_EQ(result.memo2.mid(0, 6), cp936Lines({"apple", "n. 苹果", "0", "run", "vi. 跑", "1"}));
+  EXPECT_EQ(result.slotsWritten, 5);
+  EXPECT_EQ(table.word[3], "beautiful");
+  EXPECT_EQ(table.wordLength[3], 9);
+  EXPECT_EQ(table.meaning[4], cp936("prep. 在…之上"));
+  EXPECT_FALSE(result.sideFiles.has_value());
+}
+
+TEST(WordImport, StartNumberSkipsTheWordsBeforeIt) {
+  WordTable table;
+  const ImportResult third = importWords(kFiveWords, tableMode(3), table);
+  EXPECT_EQ(third.memo1.front(), cp936("1  quickly"));
+  EXPECT_EQ(table.word[0], "quickly");
+  EXPECT_EQ(third.slotsWritten, 3);
+
+  WordTable untouched;
+  untouched.word[0] = "kept";
+  const ImportResult negative = importWords(kFiveWords, tableMode(-2), untouched);
+  EXPECT_TRUE(negative.memo1.isEmpty());
+  EXPECT_TRUE(negative.memo2.isEmpty());
+  EXPECT_FALSE(negative.sideFiles.has_value());
+  EXPECT_EQ(untouched.word[0], "kept");
+}
+
+TEST(WordImport, SixtyWordsFillFiftySlotsAndReadingStopsAfterTheFiftiethMeaning) {
+  WordTable table;
+  const ImportResult result = importWords(numberedWordFile(60), tableMode(), table);
+  EXPECT_EQ(result.slotsWritten, 50);
+  EXPECT_EQ(table.word[49], "w50");
+  EXPECT_EQ(table.meaning[49], "n. m50");
+  EXPECT_EQ(result.memo1.size(), 100);
+  EXPECT_EQ(result.memo1.back(), "50  n. m50");
+  EXPECT_EQ(result.memo2.size(), 150);
+}
+
+TEST(WordImport, LineEndsDoNotChangeTheResult) {
+  const QByteArray lf = wordFile("t", {{" cat", "n. 猫"}, {" dog", "n. 狗"}});
+  QByteArray crlf = wordFile("t", {{" cat", "n. 猫"}, {" dog", "n. 狗"}}, "\r\n");
+  QByteArray noFinalEnd = lf.chopped(1);
+  WordTable a, b, c;
+  const ImportResult ra = importWords(lf, tableMode(), a);
+  EXPECT_EQ(importWords(crlf, tableMode(), b).memo1, ra.memo1);
+  EXPECT_EQ(importWords(noFinalEnd, tableMode(), c).memo1, ra.memo1);
+  EXPECT_EQ(c.meaning[1], cp936("n. 狗"));
+  EXPECT_EQ(b.word, a.word);
+  EXPECT_EQ(b.meaning, a.meaning);
+}
+
+TEST(WordImport, ALineOver99BytesGoesOnAsTheNextLine) {
+  const QByteArray longMeaning = "n. " + QByteArray(147, 'x');  // 150 bytes
+  const QByteArray file = "t\n abc\n" + longMeaning + "\n def\nn. d\n";
+  WordTable table;
+  const ImportResult result = importWords(file, tableMode(), table);
+  EXPECT_EQ(table.meaning[0], longMeaning.left(99));
+  // The 51 bytes left over are read as the next word line: its first byte is the marker.
+  EXPECT_EQ(table.word[1], QByteArray(50, 'x'));
+  EXPECT_EQ(table.meaning[1], " def");
+  EXPECT_EQ(result.memo1[2], "2  " + QByteArray(50, 'x'));
+}
+
+struct SplitCase {
+  int length;
+  int parity;
+  int line1, line2;  // bytes shown on each line
+};
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << "length " << c.length << " parity " << c.parity; }
+
+class SplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitTest, WordIsSplitIntoDisplayLines) {
+  const SplitCase& c = GetParam();
+  QByteArray word;
+  for (int i = 0; i < c.length; ++i) word += char('a' + i % 26);
+  const DisplayLines lines = splitWord(word, c.parity);
+  EXPECT_EQ(lines.line1, word.left(c.line1));
+  EXPECT_EQ(lines.line2, word.mid(c.line1, c.line2));
+}
+
+INSTANTIATE_TEST_SUITE_P(WordImport, SplitTest,
+                         ::testing::Values(SplitCase{8, 0, 8, 0}, SplitCase{8, 1, 8, 0}, SplitCase{9, 0, 9, 0},
+                                           SplitCase{9, 1, 9, 0}, SplitCase{11, 0, 9, 2}, SplitCase{11, 1, 11, 0},
+                                           SplitCase{12, 0, 9, 3}, SplitCase{12, 1, 11, 1}, SplitCase{18, 0, 9, 9},
+                                           SplitCase{18, 1, 11, 7}, SplitCase{19, 0, 13, 6}, SplitCase{19, 1, 16, 3},
+                                           SplitCase{30, 0, 13, 13}, SplitCase{30, 1, 16, 14}));
+
+TEST(WordImport, FontChoiceParityPicksTheSplitAndLengthStaysWhole) {
+  const QByteArray file = "t\n responsibility\nn. x\n";
+  WordTable even, odd;
+  importWords(file, {.startNumber = 1, .fontChoice = 2}, even);
+  importWords(file, {.startNumber = 1, .fontChoice = 5}, odd);
+  EXPECT_EQ(even.wordLine1[0], "responsib");
+  EXPECT_EQ(even.wordLine2[0], "ility");
+  EXPECT_EQ(odd.wordLine1[0], "responsibil");
+  EXPECT_EQ(odd.wordLine2[0], "ity");
+  EXPECT_EQ(odd.wordLength[0], 14);
+}
+
+TEST(WordImport, PartOfSpeechClassTestsNThenVThenA) {
+  const struct {
+    const char* meaning;
+    int expected;
+  } cases[] = {{"n. 苹果", 0}, {"pron. 他", 0}, {"vt. 放弃", 1}, {"adv. 很快地", 1}, {"adj. 美丽的", 2},
+               {"prep. 在…之上", -1}, {"苹果", -1}, {"N. 大写不算", -1}};
+  for (const auto& c : cases) EXPECT_EQ(partOfSpeechClass(cp936(c.meaning)), c.expected) << c.meaning;
+}
+
+const QByteArray kHardWords = wordFile("难词表", {{" one", "n. 一"},
+                                                  {"9two", "n. 二"},
+                                                  {" three", "n. 三"},
+                                                  {" four", "n. 四"},
+                                                  {"9five", "n. 五"},
+                                                  {" six", "n. 六"}});
+
+TEST(WordImport, HardWordModeInTableModeTakesOnlyTheMarkedWords) {
+  WordTable table;
+  const ImportResult result = importWords(kHardWords, {.startNumber = 1, .hardWordToggle = 1}, table);
+  EXPECT_EQ(result.memo1, cp936Lines({"1  two", "1  n. 二", "2  five", "2  n. 五"}));
+  EXPECT_EQ(result.slotsWritten, 2);
+  EXPECT_EQ(table.word[1], "five");
+}
+
+TEST(WordImport, HardWordModeInListModeStartsAtPositionZero) {
+  WordTable table;
+  const ImportResult result = importWords(kHardWords, {.startNumber = 0, .saveToggle = 1, .hardWordToggle = 1}, table);
+  // The first taken line, a hard word line, takes position 0 and is handled as a meaning line.
+  EXPECT_EQ(result.memo1, cp936Lines({"0  9two", "1  . 二", "1  9five", "2  . 五"}));
+  EXPECT_EQ(result.sideFiles->numberedMeanings, cp936("0 9two   1 9five   "));
+  EXPECT_EQ(result.sideFiles->numberedWords, cp936("1 . 二   2 . 五   "));
+  EXPECT_TRUE(result.sideFiles->hardWords.isEmpty());
+}
+
+TEST(WordImport, ListModeWritesTheSideFilesByteForByte) {
+  WordTable table;
+  table.word[0] = "kept";
+  const QByteArray file = wordFile("标题", {{" ab", "n. 甲"}, {"9cd", "v. 乙"}});
+  const ImportResult result = importWords(file, listMode(), table);
+  EXPECT_EQ(result.memo1, cp936Lines({"0  标题", "1  ab", "1  n. 甲", "2  cd", "2  v. 乙"}));
+  EXPECT_EQ(result.sideFiles->numberedWords, "1 ab   2 cd   ");
+  EXPECT_EQ(result.sideFiles->numberedMeanings, cp936("0 标题   1 n. 甲   2 v. 乙   "));
+  EXPECT_EQ(result.sideFiles->hardWords, cp936("@cd\nv. 乙\n"));
+  EXPECT_TRUE(result.memo2.isEmpty());
+  EXPECT_EQ(table.word[0], "kept");  // list mode leaves the table alone
+
+  const ImportResult unsaved = importWords(file, listMode(false), table);
+  EXPECT_EQ(unsaved.memo1, result.memo1);
+  EXPECT_FALSE(unsaved.sideFiles.has_value());
+}
+
+TEST(WordImport, ListModeReadsPastFiftyWords) {
+  WordTable table;
+  const ImportResult result = importWords(numberedWordFile(60), listMode(false), table);
+  EXPECT_EQ(result.memo1.size(), 121);
+  EXPECT_EQ(result.memo1.back(), "60  n. m60");
+}
+
+TEST(WordImport, ASecondShorterImportLeavesTheHigherSlots) {
+  WordTable table;
+  importWords(numberedWordFile(5), tableMode(), table);
+  importWords(wordFile("t", {{" new", "n. 新"}}), tableMode(), table);
+  EXPECT_EQ(table.word[0], "new");
+  EXPECT_EQ(table.word[1], "w2");
+  EXPECT_EQ(table.meaning[4], "n. m5");
+}
+
+TEST(WordImport, Utf8FilesGiveWhatTheSameListInGb2312Gives) {
+  const QString text = QStringLiteral("英语词汇\n 苹果apple\nn. 苹果；果实\n9abandon\nvt. 放弃\n");
+  const QByteArray gb2312 = toCp936(text);
+  const QByteArray utf8 = text.toUtf8();
+  const QByteArray marked = "\xef\xbb\xbf" + utf8;
+  for (const ImportOptions& options : {tableMode(), listMode(), ImportOptions{.startNumber = 1, .hardWordToggle = 1}}) {
+    WordTable expectedTable;
+    const ImportResult expected = importWords(wordFileToCp936(gb2312), options, expectedTable);
+    for (const QByteArray& file : {utf8, marked}) {
+      WordTable table;
+      const ImportResult result = importWords(wordFileToCp936(file), options, table);
+      EXPECT_EQ(result.memo1, expected.memo1);
+      EXPECT_EQ(result.memo2, expected.memo2);
+      EXPECT_EQ(table.word, expectedTable.word);
+      EXPECT_EQ(table.wordLength, expectedTable.wordLength);
+      EXPECT_EQ(table.meaning, expectedTable.meaning);
+      ASSERT_EQ(result.sideFiles.has_value(), expected.sideFiles.has_value());
+      if (result.sideFiles) EXPECT_EQ(result.sideFiles->numberedMeanings, expected.sideFiles->numberedMeanings);
+    }
+  }
+  EXPECT_EQ(wordFileToCp936(gb2312), gb2312);  // GB2312 is not valid UTF-8: read as it stands
+  EXPECT_EQ(wordFileToCp936("\xef\xbb\xbfplain\n"), "plain\n");
+  EXPECT_EQ(wordFileToCp936(QStringLiteral("n. 😀猫\n").toUtf8()), cp936("n. ?猫\n"));
+}
+
+}  // namespace
+}  // namespace cizhen

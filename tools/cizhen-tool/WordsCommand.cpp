@@ -1,0 +1,92 @@
+#include "tools/cizhen-tool/WordsCommand.h"
+
+#include <QDir>
+#include <cstdio>
+
+#include "platform/Cp936.h"
+#include "vocabulary/WordFileImport.h"
+
+namespace cizhen::tool {
+
+namespace {
+
+const char* const kWordsUsage = "usage: cizhen-tool words [--start N] [--hard] [--save] [--font-choice F] FILE\n";
+
+struct WordsArguments {
+  ImportOptions options;
+  QString file;
+};
+
+std::optional<WordsArguments> parse(const QStringList& arguments) {
+  WordsArguments parsed;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    auto number = [&](int& target) {
+      bool ok = false;
+      if (i + 1 < arguments.size()) target = arguments[++i].toInt(&ok);
+      return ok;
+    };
+    if (argument == QLatin1String("--start")) {
+      if (!number(parsed.options.startNumber)) return std::nullopt;
+    } else if (argument == QLatin1String("--font-choice")) {
+      if (!number(parsed.options.fontChoice) || parsed.options.fontChoice < 0) return std::nullopt;
+    } else if (argument == QLatin1String("--hard")) {
+      parsed.options.hardWordToggle = 1;
+    } else if (argument == QLatin1String("--save")) {
+      parsed.options.saveToggle = 1;
+    } else if (argument.startsWith(QLatin1String("--")) || !parsed.file.isEmpty()) {
+      return std::nullopt;
+    } else {
+      parsed.file = argument;
+    }
+  }
+  if (parsed.file.isEmpty()) return std::nullopt;
+  return parsed;
+}
+
+void printLine(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stdout);
+  std::fputc('\n', stdout);
+}
+
+void printSection(const char* title, const QList<QByteArray>& lines) {
+  printLine(QString::fromLatin1(title));
+  for (const QByteArray& line : lines) printLine(fromCp936(line));
+}
+
+void printTable(const WordTable& table, int slotCount) {
+  printLine(QStringLiteral("[WordTable]"));
+  for (int slot = 0; slot < slotCount; ++slot) {
+    const QStringList fields{QString::number(slot),
+                             QString::number(table.posClass[slot]),
+                             QString::number(table.wordLength[slot]),
+                             fromCp936(table.word[slot]),
+                             fromCp936(table.wordLine1[slot]),
+                             fromCp936(table.wordLine2[slot]),
+                             fromCp936(table.meaning[slot])};
+    printLine(fields.join(QLatin1Char('\t')));
+  }
+}
+
+}  // namespace
+
+int runWordsCommand(const QStringList& arguments) {
+  const std::optional<WordsArguments> parsed = parse(arguments);
+  if (!parsed) {
+    std::fputs(kWordsUsage, stderr);
+    return 2;
+  }
+  WordTable table;
+  const std::optional<ImportResult> result = importWordFile(parsed->file, parsed->options, table, QDir::current());
+  if (!result) {
+    std::fputs("打开文件出错!\n", stderr);
+    return 1;
+  }
+  printSection("[Memo1]", result->memo1);
+  printSection("[Memo2]", result->memo2);
+  printTable(table, result->slotsWritten);
+  return 0;
+}
+
+}  // namespace cizhen::tool

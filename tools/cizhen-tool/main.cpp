@@ -1,0 +1,31 @@
+// cizhen-tool: commands for people who prepare word lists, and for checking the game's rules
+// from outside its windows.
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "tools/cizhen-tool/WordsCommand.h"
+
+namespace {
+const char* const kUsage =
+    "usage: cizhen-tool COMMAND ...\n"
+    "\n"
+    "commands:\n"
+    "  words [--start N] [--hard] [--save] [--font-choice F] FILE\n"
+    "      import a word file as the word-list window does and print its text boxes and table;\n"
+    "      --start 0 is list mode, where --save writes the side files into the current folder\n";
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (arguments.isEmpty() || arguments.front() == QLatin1String("--help")) {
+    std::fputs(kUsage, arguments.isEmpty() ? stderr : stdout);
+    return arguments.isEmpty() ? 2 : 0;
+  }
+  const QString command = arguments.takeFirst();
+  if (command == QLatin1String("words")) return cizhen::tool::runWordsCommand(arguments);
+  std::fprintf(stderr, "cizhen-tool: unknown command %s\n\n%s", command.toLocal8Bit().constData(), kUsage);
+  return 2;
+}
