@@ -3,11 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/Canvas.h"
-#include "platform/Fonts.h"
 
 namespace {
 
@@ -40,13 +38,3 @@ void BM_RedrawWholeBoard(benchmark::State& state) {
 BENCHMARK(BM_RedrawWholeBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
-  cizhen::installFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -9,7 +9,6 @@
 
 #include "platform/Cp936.h"
 #include "platform/FileChooser.h"
-#include "platform/Fonts.h"
 #include "platform/Notices.h"
 #include "shell/StartOptions.h"
 #include "vocabulary/WordListWindow.h"
@@ -59,13 +58,3 @@ void BM_ListModeImportOf20000Lines(benchmark::State& state) {
 BENCHMARK(BM_ListModeImportOf20000Lines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  cizhen::installFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
