@@ -1,10 +1,91 @@
 #pragma once
-// The whole state of one game, held by the battle window.
+// The whole state of one game, held by the battle window: the board, the units of both sides,
+// their gold, the counters, the selection, the computer opponent's working fields, the message
+// texts exchanged with the other machine, and the sixteen pictures. Plain data: the files of
+// battle/ are the rules that change it.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <array>
 
 namespace cizhen {
 
+enum class Side { Red = 1, Blue = 2 };
+
+inline constexpr int kColumns = 11;
+inline constexpr int kRows = 15;
+inline constexpr int kRedSlots = 50;
+inline constexpr int kBlueSlots = 30;
+
+// A side's units, as parallel arrays indexed by slot. Red has 50 slots, blue 30; the arrays
+// are sized for red and `capacity` says how many a side really has.
+struct UnitRoster {
+  explicit UnitRoster(int slots) : capacity(slots) {}
+
+  int capacity;
+  std::array<int, kRedSlots> wordIndex{};    // word table slot of the unit's word; -1 an empty slot
+  std::array<int, kRedSlots> column{};
+  std::array<int, kRedSlots> row{};
+  std::array<int, kRedSlots> rank{};         // restTurns * 100 + level * 10 + grade
+  std::array<int, kRedSlots> aiOrder{};      // computer only: tens digit march order, units digit attacks
+  std::array<int, kRedSlots> turnActions{};  // units digit moves this pass, tens digit attacks this pass
+  int slotLimit = 0;                          // loops over the roster run from slot 0 to slotLimit - 1
+  std::array<float, kRedSlots> health{};     // 100 full; 0 or less dead
+
+  bool isSlot(int slot) const { return slot >= 0 && slot < capacity; }
+};
+
+// The pictures, in the order the game declares them.
+enum class Picture {
+  Site1, Site2, Site3, Site4, Site5, Site7, Site8, Selection,
+  Red0, Red3, Red1, Red2, Blue0, Blue3, Blue1, Blue2, Count
+};
+
 struct BattleState {
+  QByteArray sendText;      // the outgoing message being built, at most 200 bytes
+  QByteArray receivedText;  // the last message received, at most 200 bytes
+  std::array<char, 92> moveText{};  // "a", the length byte, then one (column + 5, row + 5) pair per click
+  QString creationTime;
+  int opponentMode = 0;     // 0 the computer plays red; 1 network, we are blue; 2 network, we are red
+  int netButtonState = 0;
+  int turnPhase = 0;
+  int waitingForOpponent = 0;
+  int sendDelayMs = 0;
+  int moveTextLength = 0;
+  std::array<int, 90> remoteMoveValues{};
+  int searchResult = 0;
   int difficulty = 1;  // 1 to 3: the size of the computer's first army
+  int aiTargetRow = 0, aiTargetColumn = 0;
+  int blueWordDirection = 0;  // below 5 blue words count up, else down
+  int aiRecallCounter = 0;
+  int year = 0;
+  UnitRoster redRoster{kRedSlots};
+  UnitRoster blueRoster{kBlueSlots};
+  // 16 rows by 12 columns, indexed [row][column]; row 15 and column 11 are never used.
+  std::array<std::array<int, 12>, 16> siteGrid{};
+  std::array<std::array<int, 12>, 16> unitGrid{};
+  int unitSelected = 0;
+  int selectedX = 0, selectedY = 0;
+  int selectedColumn = 0, selectedRow = 0;
+  int aiUnitX = 0, aiUnitY = 0;
+  int aiUnitColumn = 0, aiUnitRow = 0;
+  int aiRememberedColumn = 0, aiRememberedRow = 0;
+  int aiMood = 0;
+  int clickState = 0;  // 0 idle, 1 a unit is selected, 2 the selected unit has just attacked
+  int gridLineLeft = 0, gridLineRight = 0;
+  int drawX = 0, drawY = 0;
+  int passCount = 0;
+  int nextRedWord = 0;
+  int nextBlueWord = 0;
+  int mapReady = 0;
+  int redSlotCursor = 0, blueSlotCursor = 0;
+  int redGold = 0, blueGold = 0;
+  std::array<QImage, static_cast<int>(Picture::Count)> pictures;
+
+  UnitRoster& roster(Side side) { return side == Side::Red ? redRoster : blueRoster; }
+  const UnitRoster& roster(Side side) const { return side == Side::Red ? redRoster : blueRoster; }
+  const QImage& picture(Picture which) const { return pictures[static_cast<int>(which)]; }
 };
 
 }  // namespace cizhen

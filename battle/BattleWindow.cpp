@@ -1,7 +1,88 @@
 #include "battle/BattleWindow.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "battle/BoardPainter.h"
+#include "battle/NewGame.h"
+#include "battle/PointerInput.h"
+#include "platform/CanvasView.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "shell/StartOptions.h"
+
 namespace cizhen {
 
-TForm4::TForm4(QWidget* parent) : Form(QStringLiteral("Form4"), QStringLiteral("WD词阵对弈"), {808, 580}, parent) {}
+namespace {
+const QString kTitle = QStringLiteral("WD词阵对弈");
+}
+
+TForm4::TForm4(BattleWindowServices services, QWidget* parent)
+    : Form(QStringLiteral("Form4"), kTitle, {808, 580}, parent),
+      services_(services),
+      canvas_(clientSizeOf({808, 580}).width(), clientSizeOf({808, 580}).height()),
+      context_{state_, canvas_, services.sound, pause_, services.random, services.words, *this} {
+  view_ = new CanvasView(canvas_, this);
+  view_->move(0, 0);
+  view_->setPressHandler([this](QPoint position) { FormMouseDown(position); });
+  pause_.setPresenter([this] { view_->present(); });
+  buildControls();
+  recordCreation(state_);
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::buildControls() {
+  QFont buttonFont = gameFontPixels(QStringLiteral("宋体"), 11);
+  buttonFont.setBold(true);
+  const ControlLook buttons{buttonFont, kRed};
+  Button3 = place(new QPushButton(QStringLiteral("on"), this), "Button3", {8, 531, 25, 17}, buttons);
+  Edit1 = place(new QLineEdit(QStringLiteral("192.168.0.2"), this), "Edit1", {40, 528, 73, 21},
+                {gameFontPixels(QStringLiteral("宋体"), 11), {}});
+  Button2 = place(new QPushButton(QStringLiteral("net"), this), "Button2", {120, 531, 25, 17}, buttons);
+  Memo1 = place(new QPlainTextEdit(this), "Memo1", {648, 512, 105, 41}, {gameFontPixels(QStringLiteral("宋体"), 13), {}});
+  Memo1->setReadOnly(true);
+  Button1 = place(new QPushButton(QStringLiteral("pass"), this), "Button1", {760, 531, 33, 17}, buttons);
+  for (QPushButton* button : {Button1, Button2, Button3}) button->setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm4::FormActivate() {
+  setWindowTitle(kTitle);
+  startNewGame(context_, services_.startOptions.opponentChoice);
+}
+
+void TForm4::FormPaint() {
+  paintRequested_ = false;
+  canvas_.clear(palette().color(QPalette::Button));
+  cizhen::FormPaint(context_, services_.startOptions.fontChoice);
+}
+
+void TForm4::FormMouseDown(QPoint position) { cizhen::FormMouseDown(context_, position.x(), position.y()); }
+
+void TForm4::appendNotice(const QString& line) { Memo1->appendPlainText(line); }
+
+void TForm4::requestPaint() {
+  if (paintRequested_) return;
+  paintRequested_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (paintRequested_ && isVisible()) FormPaint();
+  });
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+  Form::showEvent(event);  // a new opening starts a new game first
+  requestPaint();
+}
+
+bool TForm4::event(QEvent* event) {
+  // Back from the quiz or another window, or restored: the platform wants the window redrawn.
+  if (event->type() == QEvent::WindowActivate || (event->type() == QEvent::WindowStateChange && !isMinimized()))
+    requestPaint();
+  return Form::event(event);
+}
 
 }  // namespace cizhen

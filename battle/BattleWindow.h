@@ -1,21 +1,71 @@
 #pragma once
-// The battle window (TForm4): the board, the "pass" button and the network controls.
+// The battle window (TForm4): the board on a persistent picture, the "pass" button and the
+// network controls. It owns the game state and forwards its events to the battle rules.
 
+#include <memory>
+
+#include "battle/BattleContext.h"
 #include "battle/BattleState.h"
+#include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/Pause.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace cizhen {
 
-class TForm4 final : public Form {
+class CanvasView;
+struct StartOptions;
+
+struct BattleWindowServices {
+  SoundPlayer& sound;
+  RandomSource& random;
+  const WordTable& words;
+  const StartOptions& startOptions;
+};
+
+class TForm4 final : public Form, private BattleWindowHooks {
   Q_OBJECT
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  TForm4(BattleWindowServices services, QWidget* parent = nullptr);
+  ~TForm4() override;
 
   BattleState& state() { return state_; }
   const BattleState& state() const { return state_; }
+  BattleContext& battle() { return context_; }
+  const Canvas& canvas() const { return canvas_; }
+  QPlainTextEdit* memo() const { return Memo1; }
+
+  void FormActivate() override;
+  // Fills the picture with the window's background and paints the whole window on it.
+  void FormPaint();
+  void FormMouseDown(QPoint position);
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void setCaption(const QString& caption) override { setWindowTitle(caption); }
+  void appendNotice(const QString& line) override;
+  // Paints once after the events that reveal the window, however many arrive together.
+  void requestPaint();
+  void buildControls();
+
+  BattleWindowServices services_;
   BattleState state_;
+  Canvas canvas_;
+  BlockingPause pause_;
+  BattleContext context_;
+  CanvasView* view_ = nullptr;
+  bool paintRequested_ = false;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
 };
 
 }  // namespace cizhen

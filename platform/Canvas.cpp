@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
@@ -22,19 +23,23 @@ void Canvas::notify(const QRect& rect) {
   if (changed_ && !visible.isEmpty()) changed_(visible);
 }
 
-void Canvas::plot(int x, int y, QRgb color, PenMode mode) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-  const QRgb old = line[x];
-  line[x] = mode == PenMode::Copy ? (color | 0xff000000u) : ((~(color ^ old) & 0x00ffffffu) | 0xff000000u);
+Canvas::Pixels Canvas::pixels() {
+  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image_.width(),
+          image_.height()};
 }
 
-void Canvas::stamp(int x, int y) {
+void Canvas::Pixels::plot(int x, int y, QRgb color, PenMode mode) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  QRgb& pixel = bits[y * stride + x];
+  pixel = mode == PenMode::Copy ? (color | 0xff000000u) : ((~(color ^ pixel) & 0x00ffffffu) | 0xff000000u);
+}
+
+void Canvas::stamp(const Pixels& target, int x, int y) {
   const int width = pen_.width < 1 ? 1 : pen_.width;
   const int first = -(width / 2);
   const QRgb color = pen_.color.rgb();
   for (int dy = first; dy < first + width; ++dy)
-    for (int dx = first; dx < first + width; ++dx) plot(x + dx, y + dy, color, pen_.mode);
+    for (int dx = first; dx < first + width; ++dx) target.plot(x + dx, y + dy, color, pen_.mode);
 }
 
 void Canvas::lineTo(int x, int y) {
@@ -44,6 +49,8 @@ void Canvas::lineTo(int x, int y) {
   const int dy = -std::abs(y - from.y());
   const int stepX = from.x() < x ? 1 : -1;
   const int stepY = from.y() < y ? 1 : -1;
+  const Pixels target = pixels();
+  const QRgb color = pen_.color.rgb();
   if (pen_.width > 1 && (dx == 0 || dy == 0)) {
     // A wide straight line is a band; stamping squares would XOR the overlaps twice.
     const int first = -(pen_.width / 2);
@@ -52,13 +59,16 @@ void Canvas::lineTo(int x, int y) {
     for (int i = 0; i < length; ++i) {
       const int px = from.x() + (dx ? i * stepX : 0);
       const int py = from.y() + (dy ? i * stepY : 0);
-      for (int k = first; k <= last; ++k) plot(dx ? px : px + k, dx ? py + k : py, pen_.color.rgb(), pen_.mode);
+      for (int k = first; k <= last; ++k) target.plot(dx ? px : px + k, dx ? py + k : py, color, pen_.mode);
     }
   } else {
     // Bresenham, leaving out the end point.
     int cx = from.x(), cy = from.y(), error = dx + dy;
     while (cx != x || cy != y) {
-      stamp(cx, cy);
+      if (pen_.width <= 1)
+        target.plot(cx, cy, color, pen_.mode);
+      else
+        stamp(target, cx, cy);
       const int doubled = 2 * error;
       if (doubled >= dy) { error += dy; cx += stepX; }
       if (doubled <= dx) { error += dx; cy += stepY; }
@@ -72,8 +82,9 @@ void Canvas::lineTo(int x, int y) {
 void Canvas::fillRect(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   const QRgb color = brush_.color.rgb();
+  const Pixels target = pixels();
   for (int py = top; py < bottom; ++py)
-    for (int px = left; px < right; ++px) plot(px, py, color, PenMode::Copy);
+    for (int px = left; px < right; ++px) target.plot(px, py, color, PenMode::Copy);
   notify(QRect(left, top, right - left, bottom - top));
 }
 
@@ -86,7 +97,7 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
   if (lastX == left || lastY == top) {
     moveTo(left, top);
     lineTo(lastX + (lastX == left ? 0 : 1), lastY + (lastY == top ? 0 : 1));
-    if (lastX == left && lastY == top) stamp(left, top);
+    if (lastX == left && lastY == top) stamp(pixels(), left, top);
   } else {
     moveTo(left, top);
     lineTo(lastX, top);
@@ -112,26 +123,73 @@ QSize Canvas::textExtent(const QByteArray& cp936Text) const {
   return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-void Canvas::textOut(int x, int y, const QByteArray& cp936Text) {
-  if (cp936Text.isEmpty()) return;
+const QImage& Canvas::renderedText(const QByteArray& cp936Text) {
+  QByteArray key = font_.name.toUtf8();
+  key += '\0' + QByteArray::number(font_.points) + '\0' + QByteArray::number(font_.color.rgb()) + '\0' + cp936Text;
+  auto found = textCache_.constFind(key);
+  if (found != textCache_.constEnd()) return *found;
+  if (textCache_.size() > 4096) textCache_.clear();  // a long game meets many words; keep it small
+
   const QFont& qfont = qtFont();
-  const QString text = fromCp936(cp936Text);
   const QFontMetrics metrics(qfont);
-  const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-  QPainter painter(&image_);
-  if (brush_.style == BrushStyle::Solid) painter.fillRect(box, brush_.color);
+  const QString text = fromCp936(cp936Text);
+  QImage rendered(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()), QImage::Format_ARGB32_Premultiplied);
+  rendered.fill(Qt::transparent);
+  QPainter painter(&rendered);
   painter.setFont(qfont);
   painter.setPen(font_.color);
-  painter.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter.drawText(QPoint(0, metrics.ascent()), text);
   painter.end();
-  notify(box.adjusted(-2, -2, 2, 2));
+  return *textCache_.insert(key, rendered);
+}
+
+void Canvas::blend(int x, int y, const QImage& picture) {
+  const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
+  for (int py = target.top(); py <= target.bottom(); ++py) {
+    const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(py - y)) + (target.left() - x);
+    auto* destination = reinterpret_cast<QRgb*>(image_.scanLine(py)) + target.left();
+    for (int px = 0; px < target.width(); ++px) {
+      const QRgb s = source[px];
+      const int alpha = qAlpha(s);
+      if (alpha == 0) continue;
+      if (alpha == 255) {
+        destination[px] = s;
+        continue;
+      }
+      const QRgb d = destination[px];
+      const int keep = 255 - alpha;
+      destination[px] = qRgb(qRed(s) + qRed(d) * keep / 255, qGreen(s) + qGreen(d) * keep / 255, qBlue(s) + qBlue(d) * keep / 255);
+    }
+  }
+}
+
+void Canvas::textOut(int x, int y, const QByteArray& cp936Text) {
+  if (cp936Text.isEmpty()) return;
+  const QImage& rendered = renderedText(cp936Text);
+  const QRect box(QPoint(x, y), rendered.size());
+  if (brush_.style == BrushStyle::Solid) {
+    const QColor saved = brush_.color;
+    fillRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    brush_.color = saved;
+  }
+  blend(x, y, rendered);
+  notify(box);
 }
 
 void Canvas::draw(int x, int y, const QImage& picture) {
   if (picture.isNull()) return;
-  QPainter painter(&image_);
-  painter.drawImage(QPoint(x, y), picture);
-  painter.end();
+  if (picture.format() != QImage::Format_RGB32) {
+    QPainter painter(&image_);
+    painter.drawImage(QPoint(x, y), picture);
+    painter.end();
+  } else {
+    // Pictures are opaque: copy their rows straight across.
+    const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
+    for (int py = target.top(); py <= target.bottom(); ++py)
+      std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(py)) + target.left(),
+                  reinterpret_cast<const QRgb*>(picture.constScanLine(py - y)) + (target.left() - x),
+                  static_cast<size_t>(target.width()) * sizeof(QRgb));
+  }
   notify(QRect(QPoint(x, y), picture.size()));
 }
 

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -88,11 +89,22 @@ class Canvas {
   void draw(int x, int y, const QImage& picture);
 
  private:
-  void plot(int x, int y, QRgb color, PenMode mode);
-  void stamp(int x, int y);  // one pen-sized square centred on (x, y)
+  // Direct access to the pixels for one drawing operation (taken once, not per pixel).
+  struct Pixels {
+    QRgb* bits;
+    qsizetype stride;
+    int width, height;
+    void plot(int x, int y, QRgb color, PenMode mode) const;
+  };
+  Pixels pixels();
+  void stamp(const Pixels& target, int x, int y);  // one pen-sized square centred on (x, y)
   void notify(const QRect& rect);
   // The Qt font for the current font state, built again only when name or size change.
   const QFont& qtFont() const;
+  // The text rendered once on a transparent picture; the board draws the same words at
+  // every paint, so they are kept.
+  const QImage& renderedText(const QByteArray& cp936Text);
+  void blend(int x, int y, const QImage& premultiplied);
 
   QImage image_;
   Pen pen_;
@@ -103,6 +115,7 @@ class Canvas {
   mutable QFont cachedFont_;
   mutable QString cachedFontName_;
   mutable int cachedFontPoints_ = -1;
+  QHash<QByteArray, QImage> textCache_;
 };
 
 }  // namespace cizhen

@@ -1,5 +1,6 @@
 #include "platform/CanvasView.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -18,6 +19,14 @@ void CanvasView::present() { repaint(); }
 void CanvasView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), canvas_.image(), event->rect());
+}
+
+}  // namespace cizhen
+
+namespace cizhen {
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+  if (pressed_) pressed_(event->position().toPoint());
 }
 
 }  // namespace cizhen

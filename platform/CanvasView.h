@@ -2,6 +2,7 @@
 // A widget that shows a canvas: paint events only copy the persistent picture.
 
 #include <QWidget>
+#include <functional>
 
 namespace cizhen {
 
@@ -12,12 +13,16 @@ class CanvasView final : public QWidget {
   CanvasView(Canvas& canvas, QWidget* parent = nullptr);
   // Shows what has been drawn so far at once, also in the middle of a handler.
   void present();
+  // Called with the position of every mouse press, whatever the button.
+  void setPressHandler(std::function<void(QPoint)> handler) { pressed_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   Canvas& canvas_;
+  std::function<void(QPoint)> pressed_;
 };
 
 }  // namespace cizhen

@@ -1,0 +1,35 @@
+#pragma once
+// What the battle rules work with: the state, and the outside effects handed in from outside
+// (a window in the game, test doubles in tests, nothing visible in the scenario runner).
+
+#include <QString>
+
+namespace cizhen {
+
+struct BattleState;
+struct WordTable;
+class Canvas;
+class Pause;
+class RandomSource;
+class SoundPlayer;
+
+// What the rules ask of the battle window besides its canvas.
+class BattleWindowHooks {
+ public:
+  virtual ~BattleWindowHooks() = default;
+  virtual void setCaption(const QString& caption) = 0;
+  // A line for the window's small text box (notices, chat, echoes of received moves).
+  virtual void appendNotice(const QString& line) = 0;
+};
+
+struct BattleContext {
+  BattleState& state;
+  Canvas& canvas;
+  SoundPlayer& sound;
+  Pause& pause;
+  RandomSource& random;
+  const WordTable& words;
+  BattleWindowHooks& window;
+};
+
+}  // namespace cizhen

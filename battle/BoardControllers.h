@@ -1,0 +1,14 @@
+#pragma once
+// The two board controllers: every click on a board cell, local or replayed from the network
+// opponent, goes through the controller of the side that moves.
+
+#include "battle/BattleContext.h"
+
+namespace cizhen {
+
+// `replayed` 0: a local click at pixel (x, y) inside a cell. 1: a click of the opponent, with
+// x the column and y the row of the cell. The result is always 1.
+int BlueBoardClick(BattleContext& battle, int x, int y, int replayed);
+int RedBoardClick(BattleContext& battle, int x, int y, int replayed);
+
+}  // namespace cizhen

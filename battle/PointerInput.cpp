@@ -1,0 +1,30 @@
+#include "battle/PointerInput.h"
+
+#include "battle/BattleState.h"
+#include "battle/BoardColours.h"
+#include "battle/BoardControllers.h"
+#include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "platform/Canvas.h"
+
+namespace cizhen {
+
+bool isBoardHit(int x, int y) { return x > 5 && x < 795 && y > 2 && y < 528 && (x - 5) % kCellWidth != 0 && (y - 2) % kCellHeight != 0; }
+
+void FormMouseDown(BattleContext& battle, int x, int y) {
+  if (!isBoardHit(x, y)) return;
+  BattleState& s = battle.state;
+  const int unit = s.unitGrid[rowOfPixel(y)][columnOfPixel(x)];
+  battle.canvas.setFontSize(12);
+  battle.canvas.setBrushColor(colours::kSilver);
+  // Both sides' units show their word, also a grade-3 unit that is hidden on the board.
+  if (isRedUnit(unit)) drawInfoLine(battle, Side::Red, slotOf(unit));
+  if (isBlueUnit(unit)) drawInfoLine(battle, Side::Blue, slotOf(unit));
+  if (s.waitingForOpponent != 0) return;
+  if (s.opponentMode == 2)
+    RedBoardClick(battle, x, y, 0);
+  else
+    BlueBoardClick(battle, x, y, 0);
+}
+
+}  // namespace cizhen

@@ -1,0 +1,79 @@
+// A later paint of a full board: 49 red and 30 blue units with words of every length, sites
+// and terrain. Goal: under 2 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "battle/Media.h"
+#include "platform/Canvas.h"
+#include "platform/Pause.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+#include "vocabulary/WordImport.h"
+#include "vocabulary/WordTable.h"
+
+namespace {
+
+struct NoSound final : cizhen::SoundPlayer {
+  void play(const QString&) override {}
+};
+struct NoHooks final : cizhen::BattleWindowHooks {
+  void setCaption(const QString&) override {}
+  void appendNotice(const QString&) override {}
+};
+
+void fillWords(cizhen::WordTable& words) {
+  const char* samples[] = {"go", "apple", "beautiful", "responsible", "international", "responsibilities",
+                           "internationalization", "cat", "computer", "understanding"};
+  for (int w = 0; w < cizhen::WordTable::kSlots; ++w) {
+    const QByteArray word = samples[w % 10];
+    const cizhen::DisplayLines lines = cizhen::splitWord(word, 1);
+    words.word[w] = word;
+    words.wordLength[w] = static_cast<int>(word.size());
+    words.wordLine1[w] = lines.line1;
+    words.wordLine2[w] = lines.line2;
+  }
+}
+
+void placeArmy(cizhen::BattleState& s, cizhen::Side side, int count, int firstRow) {
+  cizhen::UnitRoster& roster = s.roster(side);
+  for (int slot = 0; slot < count; ++slot) {
+    const int column = slot % cizhen::kColumns, row = firstRow + slot / cizhen::kColumns;
+    roster.wordIndex[slot] = slot;
+    roster.column[slot] = column;
+    roster.row[slot] = row;
+    roster.rank[slot] = slot % 4 + 10 * (slot % 7);
+    roster.health[slot] = 100.0f - static_cast<float>(slot);
+    s.unitGrid[row][column] = cizhen::unitCode(side, slot % 4, slot);
+  }
+}
+
+void BM_LaterPaintOfAFullBoard(benchmark::State& state) {
+  static cizhen::BattleState s;
+  cizhen::WordTable words;
+  fillWords(words);
+  cizhen::loadPictures(s);
+  for (int column = 0; column < cizhen::kColumns; ++column) s.siteGrid[column % cizhen::kRows][column] = 10 * column + 5;
+  placeArmy(s, cizhen::Side::Red, 49, 0);
+  placeArmy(s, cizhen::Side::Blue, 30, 8);
+  s.mapReady = 1;
+
+  cizhen::Canvas canvas(800, 553);
+  NoSound sound;
+  cizhen::BlockingPause pause;
+  cizhen::SeededRandom random(1);
+  NoHooks hooks;
+  cizhen::BattleContext battle{s, canvas, sound, pause, random, words, hooks};
+  for (auto _ : state) {
+    canvas.clear(QColor(239, 239, 239));
+    cizhen::FormPaint(battle, 1);
+    benchmark::DoNotOptimize(canvas.image().constBits());
+  }
+}
+BENCHMARK(BM_LaterPaintOfAFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
