@@ -1,0 +1,230 @@
+// Pixels of the board: frame and grid, the bars of a unit's label, the word lines, an erased
+// cell, and the concealment of grade-3 units in network games.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/BoardColours.h"
+#include "battle/BoardPainter.h"
+#include "support/BattleHarness.h"
+
+namespace cizhen {
+namespace {
+
+using testing::BattleHarness;
+
+const QRgb kGreen = qRgb(0, 128, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kSilver = qRgb(192, 192, 192);
+
+class BoardPainterTest : public ::testing::Test {
+ protected:
+  BoardPainterTest() {
+    h.state.opponentMode = 2;  // only the seven fixed sites: a quiet board
+    h.setWord(0, "go");
+  }
+  BattleHarness h;
+};
+
+TEST_F(BoardPainterTest, FrameAndGridLines) {
+  FormPaint(h.battle, 1);
+  // 16 horizontal lines at y = 1 and 35b + 2 from x = 4 to 796; away from the sites in column 0.
+  for (int y : {1, 37, 72, 107, 142, 177, 212, 247, 282, 317, 352, 387, 422, 457, 492, 527}) {
+    EXPECT_EQ(h.pixel(4, y), kGreen) << y;
+    EXPECT_EQ(h.pixel(40, y), kGreen) << y;
+    EXPECT_EQ(h.pixel(796, y), kGreen) << y;
+    EXPECT_NE(h.pixel(797, y), kGreen) << y;
+  }
+  // 11 vertical lines from y = 1 to 550, and the frame's right edge at x = 796.
+  // Site pictures are as wide as the cell spacing and cover the grid line on their right, so
+  // look at row 4, where no site lies.
+  for (int x : {4, 76, 148, 220, 292, 364, 436, 508, 580, 652, 724, 796}) {
+    EXPECT_EQ(h.pixel(x, 160), kGreen) << x;
+    EXPECT_EQ(h.pixel(x, 550), kGreen) << x;
+    EXPECT_NE(h.pixel(x, 551), kGreen) << x;
+  }
+  EXPECT_NE(h.pixel(40, 20), kGreen);   // inside cell (0, 0): not a grid pixel
+  EXPECT_EQ(h.pixel(40, 2), kGreen);    // the first paint's extra line under the top edge
+  EXPECT_EQ(h.pixel(40, 540), kSilver);  // the status strip
+}
+
+TEST_F(BoardPainterTest, LaterPaintsDrawUnitsAndTheirLabels) {
+  FormPaint(h.battle, 1);
+  h.placeUnit(Side::Blue, 4, 1, 9);
+  const int x = cellX(1), y = cellY(9);
+  EXPECT_NE(h.pixel(x + 10, y + 29), kRed);
+  h.canvas.clear(testing::kBackground);  // as the window does before every paint
+  FormPaint(h.battle, 1);
+  EXPECT_EQ(h.pixel(x + 10, y + 29), kRed);
+  EXPECT_NE(h.pixel(40, 2), kGreen);  // later paints leave out the extra line
+}
+
+struct BarCase {
+  float health;
+  int redUpTo;  // last red pixel, as an offset from the cell's x; -1 for none
+};
+void PrintTo(const BarCase& c, std::ostream* out) { *out << "health " << c.health; }
+
+class HealthBarTest : public BoardPainterTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(HealthBarTest, RedBarOverTheGreenBase) {
+  const int x = cellX(2), y = cellY(3);
+  h.placeUnit(Side::Red, 7, 2, 3, 0, 0, GetParam().health);
+  drawUnitLabel(h.battle, Side::Red, x, y, 7, LabelStyle::Normal);
+  for (int dx = 5; dx <= 47; ++dx) {
+    for (int barRow : {y + 28, y + 29}) {
+      const bool red = dx <= GetParam().redUpTo;
+      const QRgb expected = red ? kRed : (dx >= 6 && dx <= 46 ? kGreen : testing::kBackground.rgb());
+      EXPECT_EQ(h.pixel(x + dx, barRow), expected) << "x + " << dx << " row " << barRow - y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Label, HealthBarTest, ::testing::Values(BarCase{100.0f, 45}, BarCase{50.0f, 24}, BarCase{2.0f, -1}, BarCase{-20.0f, -1}));
+
+TEST_F(BoardPainterTest, LevelBarOverTheThinBase) {
+  const int x = cellX(2), y = cellY(3);
+  h.placeUnit(Side::Blue, 3, 2, 3, 1, 0, 100.0f, 3);
+  drawUnitLabel(h.battle, Side::Blue, x, y, 3, LabelStyle::Normal);
+  for (int dx = 54; dx <= 65; ++dx) {
+    const QRgb expected = dx <= 56 ? kRed : (dx <= 64 ? kGreen : testing::kBackground.rgb());
+    EXPECT_EQ(h.pixel(x + dx, y + 29), expected) << "x + " << dx;
+    EXPECT_NE(h.pixel(x + dx, y + 28), kRed) << "the level bar is one pixel high";
+  }
+}
+
+struct WordLineCase {
+  int length;
+  int points;
+  int firstLineY, secondLineY;  // offsets; -1 when there is no second line
+};
+void PrintTo(const WordLineCase& c, std::ostream* out) { *out << "length " << c.length; }
+
+class WordLineTest : public BoardPainterTest, public ::testing::WithParamInterface<WordLineCase> {};
+
+// The label must look exactly like its lines drawn by hand at the expected size and places.
+TEST_P(WordLineTest, SizeAndPlaceOfTheWordLines) {
+  const WordLineCase& c = GetParam();
+  QByteArray word;
+  for (int i = 0; i < c.length; ++i) word += char('a' + i % 26);
+  h.setWord(5, word);
+  h.placeUnit(Side::Blue, 1, 0, 0, 0, 5, 0.0f);
+  drawUnitLabel(h.battle, Side::Blue, cellX(0), cellY(0), 1, LabelStyle::Normal);
+  EXPECT_EQ(h.canvas.font().points, c.points);
+
+  BattleHarness expected;
+  Canvas& canvas = expected.canvas;
+  canvas.setBrushStyle(BrushStyle::Hollow);
+  canvas.setFontName(h.canvas.font().name);
+  canvas.setFontSize(c.points);
+  canvas.setFontColor(Qt::blue);
+  canvas.textOut(cellX(0) + 2, cellY(0) + c.firstLineY, h.words.wordLine1[5]);
+  if (c.secondLineY >= 0) canvas.textOut(cellX(0) + 2, cellY(0) + c.secondLineY, h.words.wordLine2[5]);
+  const QRect textArea(cellX(0), cellY(0), 72, 27);
+  EXPECT_EQ(h.canvas.image().copy(textArea), canvas.image().copy(textArea));
+}
+
+INSTANTIATE_TEST_SUITE_P(Label, WordLineTest,
+                         ::testing::Values(WordLineCase{8, 11, 2, -1}, WordLineCase{9, 10, 1, 12}, WordLineCase{11, 9, 1, 12},
+                                           WordLineCase{12, 9, 1, 12}, WordLineCase{19, 8, 1, 14}));
+
+TEST_F(BoardPainterTest, LabelStylesColourTheWord) {
+  h.placeUnit(Side::Blue, 1, 0, 0);
+  // Text is smoothed: count the pixels of each colour's character (pure blue, pure green, white).
+  auto kindOf = [](QRgb p) {
+    const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+    if (b > 100 && b > 2 * std::max(r, g)) return 0;
+    if (g > 60 && g > 2 * std::max(r, b)) return 1;
+    if (std::min({r, g, b}) > 150) return 2;
+    return -1;
+  };
+  const LabelStyle styles[] = {LabelStyle::Normal, LabelStyle::Fought, LabelStyle::Selected};
+  for (int i = 0; i < 3; ++i) {
+    h.canvas.clear(Qt::black);
+    drawUnitLabel(h.battle, Side::Blue, cellX(0), cellY(0), 1, styles[i]);
+    int counts[3] = {0, 0, 0};
+    for (int y = 2; y < 20; ++y)
+      for (int x = 5; x < 40; ++x)
+        if (const int kind = kindOf(h.pixel(x, y)); kind >= 0) ++counts[kind];
+    EXPECT_GT(counts[i], 10) << i;
+    for (int other = 0; other < 3; ++other)
+      if (other != i) EXPECT_EQ(counts[other], 0) << i;
+  }
+  EXPECT_EQ(h.canvas.font().color, QColor(Qt::blue));  // every label leaves blue lettering behind
+}
+
+TEST_F(BoardPainterTest, NoLabelForASlotWithoutAWord) {
+  h.placeUnit(Side::Red, 2, 0, 0, 0, -1);
+  const QImage before = h.canvas.image().copy();
+  drawUnitLabel(h.battle, Side::Red, cellX(0), cellY(0), 2, LabelStyle::Normal);
+  EXPECT_EQ(h.canvas.image(), before);
+}
+
+TEST_F(BoardPainterTest, EraseCellRestoresTheTopEdgeOfASiteBelow) {
+  const int x = cellX(2), y = cellY(3);
+  eraseCell(h.battle, x, y);
+  EXPECT_EQ(h.pixel(x + 30, y + 10), kSilver);
+  EXPECT_EQ(h.pixel(x - 1, y + 10), kGreen);
+  EXPECT_EQ(h.pixel(x + 71, y + 10), kGreen);
+  EXPECT_EQ(h.pixel(x + 30, y + 35), kGreen);
+  EXPECT_EQ(h.pixel(x + 72, y + 10), testing::kBackground.rgb());
+
+  h.state.siteGrid[4][2] = 65;
+  eraseCell(h.battle, x, y);
+  for (int dx = 0; dx <= 68; ++dx) EXPECT_EQ(h.pixel(x + dx, y + 35), kWhite) << dx;
+  EXPECT_EQ(h.pixel(x + 69, y + 35), kGreen);
+  EXPECT_EQ(h.canvas.pen().color, colours::kGreen);
+}
+
+TEST_F(BoardPainterTest, EraseCellOnTheLastRowDrawsNoWhiteLine) {
+  const int x = cellX(4), y = cellY(14);
+  h.state.unitGrid[14][4] = 62001;
+  eraseCell(h.battle, x, y);
+  EXPECT_EQ(h.pixel(x + 30, y + 35), kGreen);
+}
+
+// A red grade-3 unit at column 0 row 0, seen from the blue machine.
+TEST_F(BoardPainterTest, GradeThreeUnitIsSeenOnlyWithANeighbourOfTheOtherSide) {
+  h.state.opponentMode = 1;
+  h.placeUnit(Side::Red, 0, 0, 0, 3);
+  EXPECT_TRUE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));
+  const struct {
+    int column, row;
+    bool seen;
+  } neighbours[] = {{0, 1, true}, {1, 0, true}, {1, 1, true}, {2, 0, false}, {0, 2, false}, {2, 2, false}};
+  for (const auto& n : neighbours) {
+    h.placeUnit(Side::Blue, 1, n.column, n.row);
+    EXPECT_EQ(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]), !n.seen) << n.column << "," << n.row;
+    h.state.unitGrid[n.row][n.column] = 0;
+  }
+  h.state.opponentMode = 0;
+  EXPECT_FALSE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));  // against the computer all is seen
+  h.state.opponentMode = 2;
+  EXPECT_FALSE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));  // red's own unit on the red machine
+}
+
+TEST_F(BoardPainterTest, AConcealedUnitIsNotDrawnAtAPaint) {
+  h.state.opponentMode = 1;
+  h.state.mapReady = 1;
+  h.placeUnit(Side::Red, 0, 0, 0, 3);
+  FormPaint(h.battle, 1);
+  EXPECT_NE(h.pixel(cellX(0) + 10, cellY(0) + 29), kRed);
+  h.placeUnit(Side::Blue, 1, 1, 1);
+  FormPaint(h.battle, 1);
+  EXPECT_EQ(h.pixel(cellX(0) + 10, cellY(0) + 29), kRed);
+}
+
+TEST_F(BoardPainterTest, BoardFontFollowsTheFontChoiceModFour) {
+  EXPECT_EQ(boardFontName(1), QStringLiteral("华文行楷"));
+  EXPECT_EQ(boardFontName(2), QStringLiteral("宋体"));
+  EXPECT_EQ(boardFontName(3), QStringLiteral("华文中宋"));
+  EXPECT_EQ(boardFontName(4), QStringLiteral("华文细黑"));
+  EXPECT_EQ(boardFontName(5), QStringLiteral("华文行楷"));
+  FormPaint(h.battle, 4);
+  EXPECT_EQ(h.canvas.font().name, QStringLiteral("华文细黑"));
+}
+
+}  // namespace
+}  // namespace cizhen

@@ -1,0 +1,86 @@
+// A press on the board: the hit test, the info line of either side's unit, and the call to the
+// local side's controller.
+
+#include <gtest/gtest.h>
+
+#include "battle/BoardPainter.h"
+#include "battle/PointerInput.h"
+#include "platform/Cp936.h"
+#include "support/BattleHarness.h"
+
+namespace cizhen {
+namespace {
+
+using testing::BattleHarness;
+
+const QRgb kSilver = qRgb(192, 192, 192);
+
+class PointerInputTest : public ::testing::Test {
+ protected:
+  PointerInputTest() {
+    h.setWord(0, "responsible", "adj. 负责的");
+    h.setWord(1, "cat", "n. 猫");
+  }
+  bool infoLineShown() const { return h.pixel(300, 540) == kSilver; }
+  BattleHarness h;
+};
+
+TEST_F(PointerInputTest, EdgePixelsAndTheStatusStripAreIgnored) {
+  h.placeUnit(Side::Blue, 0, 1, 1);    // its cell starts at (77, 37)
+  h.placeUnit(Side::Blue, 1, 10, 14);  // the bottom-right cell
+  struct Press {
+    int x, y;
+    bool counts;
+  };
+  const Press presses[] = {{77, 40, false}, {80, 37, false}, {795, 500, false}, {796, 500, false}, {780, 528, false},
+                           {780, 540, false}, {5, 40, false}, {80, 40, true}, {794, 526, true}};
+  for (const Press& press : presses) {
+    h.canvas.clear(testing::kBackground);
+    FormMouseDown(h.battle, press.x, press.y);
+    EXPECT_EQ(isBoardHit(press.x, press.y), press.counts) << press.x << "," << press.y;
+    EXPECT_EQ(infoLineShown(), press.counts) << press.x << "," << press.y;
+  }
+}
+
+TEST_F(PointerInputTest, InfoLineJoinsTheWordLinesAndShowsTheMeaning) {
+  h.placeUnit(Side::Red, 4, 3, 6, 1, 0);
+  h.setWord(0, "abcdefghijkl", "n. 十二个字母");  // 11 + 1 bytes with font parity 1
+  ASSERT_EQ(h.words.wordLine2[0], "l");
+  FormMouseDown(h.battle, cellX(3) + 10, cellY(6) + 10);
+
+  BattleHarness expected;
+  expected.canvas.setFontSize(12);
+  expected.canvas.setBrushColor(QColor(192, 192, 192));
+  expected.canvas.rectangle(151, 528, 661, 550);
+  expected.canvas.textOut(155, 530, cp936("abcdefghijkl: n. 十二个字母"));
+  const QRect strip(151, 528, 510, 22);
+  EXPECT_EQ(h.canvas.image().copy(strip), expected.canvas.image().copy(strip));
+  EXPECT_EQ(h.canvas.font().points, 12);
+}
+
+TEST_F(PointerInputTest, AnEmptyCellShowsNoInfoLine) {
+  FormMouseDown(h.battle, cellX(4) + 10, cellY(4) + 10);
+  EXPECT_FALSE(infoLineShown());
+  EXPECT_EQ(h.canvas.brush().style, BrushStyle::Solid);  // set whether or not a unit is found
+}
+
+TEST_F(PointerInputTest, AConcealedUnitStillShowsItsWord) {
+  h.state.opponentMode = 1;
+  h.placeUnit(Side::Red, 0, 0, 0, 3, 1);
+  ASSERT_TRUE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));
+  FormMouseDown(h.battle, 20, 20);
+  EXPECT_TRUE(infoLineShown());
+}
+
+TEST_F(PointerInputTest, WaitingForTheOpponentOnlyShowsTheInfoLine) {
+  h.state.waitingForOpponent = 1;
+  h.placeUnit(Side::Blue, 0, 2, 2);
+  const BattleState before = h.state;
+  FormMouseDown(h.battle, cellX(2) + 5, cellY(2) + 5);
+  EXPECT_TRUE(infoLineShown());
+  EXPECT_EQ(h.state.unitGrid, before.unitGrid);
+  EXPECT_EQ(h.state.clickState, before.clickState);
+}
+
+}  // namespace
+}  // namespace cizhen

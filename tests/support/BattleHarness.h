@@ -1,0 +1,68 @@
+#pragma once
+// A battle without a window: the real state, canvas and rules, with test doubles for sound,
+// pauses and the window's caption and notices.
+
+#include <QStringList>
+#include <memory>
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/Media.h"
+#include "platform/Canvas.h"
+#include "platform/Cp936.h"
+#include "support/TestDoubles.h"
+#include "vocabulary/WordImport.h"
+#include "vocabulary/WordTable.h"
+
+namespace cizhen::testing {
+
+struct RecordingHooks final : BattleWindowHooks {
+  QString caption;
+  QStringList notices;
+  void setCaption(const QString& text) override { caption = text; }
+  void appendNotice(const QString& line) override { notices.append(line); }
+};
+
+inline const QColor kBackground{239, 239, 239};
+
+struct BattleHarness {
+  explicit BattleHarness(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(1))
+      : random(std::move(source)), canvas(800, 553, kBackground), battle{state, canvas, sound, pause, *random, words, hooks} {
+    loadPictures(state);
+  }
+
+  // Gives word slot `slot` the word, split as the import splits it with font parity 1.
+  void setWord(int slot, const QByteArray& word, const char* meaningUtf8 = "n. x") {
+    const DisplayLines lines = splitWord(word, 1);
+    words.word[slot] = word;
+    words.wordLength[slot] = static_cast<int>(word.size());
+    words.wordLine1[slot] = lines.line1;
+    words.wordLine2[slot] = lines.line2;
+    words.meaning[slot] = cp936(meaningUtf8);
+  }
+
+  // Puts a unit of `side` in `slot` on the cell, with word slot `word`.
+  void placeUnit(Side side, int slot, int column, int row, int grade = 0, int word = 0, float health = 100.0f, int level = 0) {
+    UnitRoster& roster = state.roster(side);
+    roster.wordIndex[slot] = word;
+    roster.column[slot] = column;
+    roster.row[slot] = row;
+    roster.rank[slot] = grade + 10 * level;
+    roster.health[slot] = health;
+    state.unitGrid[row][column] = unitCode(side, grade, slot);
+  }
+
+  QRgb pixel(int x, int y) const { return canvas.pixel(x, y); }
+
+  std::unique_ptr<RandomSource> random;
+  BattleState state;
+  Canvas canvas;
+  RecordingSoundPlayer sound;
+  RecordingPause pause;
+  WordTable words;
+  RecordingHooks hooks;
+  BattleContext battle;
+};
+
+}  // namespace cizhen::testing
