@@ -54,13 +54,28 @@ void drawStatusStrip(const BattleState& s, Canvas& canvas) {
   canvas.setBrushStyle(BrushStyle::Hollow);
 }
 
+// An arsenal is marked with its side's grade-0 soldier and the label "兵工厂".
+void drawArsenal(Canvas& canvas, const BattleState& s, QPoint cell) {
+  const int x = cellX(cell.x()), y = cellY(cell.y());
+  canvas.draw(x, y, s.picture(cell == kBlueArsenal ? Picture::Blue0 : Picture::Red0));
+  canvas.textOut(x + 13, y + 10, arsenalLabel());
+}
+
 void drawArsenals(BattleContext& battle) {
+  battle.canvas.setFontColor(colours::kBlue);
+  drawArsenal(battle.canvas, battle.state, kBlueArsenal);
+  drawArsenal(battle.canvas, battle.state, kRedArsenal);
+}
+
+// Later paints keep the mark of an arsenal where no unit stands, at the first paint's size and
+// colour, and leave the font as they found it.
+void redrawArsenalMark(BattleContext& battle, QPoint cell) {
   Canvas& canvas = battle.canvas;
+  const CanvasFont saved = canvas.font();
+  canvas.setFontSize(11);
   canvas.setFontColor(colours::kBlue);
-  canvas.draw(365, 457, battle.state.picture(Picture::Blue0));
-  canvas.textOut(378, 467, arsenalLabel());
-  canvas.draw(365, 37, battle.state.picture(Picture::Red0));
-  canvas.textOut(378, 47, arsenalLabel());
+  drawArsenal(canvas, battle.state, cell);
+  canvas.font() = saved;
 }
 
 void drawCell(BattleContext& battle, int column, int row) {
@@ -69,6 +84,7 @@ void drawCell(BattleContext& battle, int column, int row) {
   s.drawY = cellY(row);
   if (const QImage* site = sitePicture(s, s.siteGrid[row][column])) battle.canvas.draw(s.drawX, s.drawY, *site);
   const int unit = s.unitGrid[row][column];
+  if (unit == 0 && isArsenal(column, row)) redrawArsenalMark(battle, {column, row});
   const int slot = slotOf(unit);
   const int image = isConcealed(s, column, row, unit) ? 0 : imageCode(unit);
   const bool redWithWord = s.redRoster.isSlot(slot) && s.redRoster.wordIndex[slot] >= 0;

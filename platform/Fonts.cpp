@@ -11,13 +11,15 @@ void installFontSubstitutions() {
     const char* name;
     QStringList families;
   };
-  // The second family supplies the Han glyphs where the first one has only Latin ones.
+  // The board shows English words, so each board font pairs a Latin face of its own style with
+  // a Chinese face: a brush (kai) style, a Times-like song, a heavy schoolbook ming, a narrow
+  // sans. Every Latin face is narrow enough for a word to stay inside its cell.
   const Mapping mappings[] = {
       {"黑体", {"WenQuanYi Zen Hei"}},
-      {"华文行楷", {"AR PL KaitiM GB", "WenQuanYi Zen Hei"}},
-      {"宋体", {"AR PL SungtiL GB", "WenQuanYi Zen Hei"}},
-      {"华文中宋", {"DejaVu Serif", "AR PL UMing CN", "WenQuanYi Zen Hei"}},
-      {"华文细黑", {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei"}},
+      {"华文行楷", {"P052", "AR PL KaitiM GB", "WenQuanYi Zen Hei"}},
+      {"宋体", {"Nimbus Roman", "AR PL SungtiL GB", "WenQuanYi Zen Hei"}},
+      {"华文中宋", {"C059", "AR PL UMing CN", "WenQuanYi Zen Hei"}},
+      {"华文细黑", {"Nimbus Sans Narrow", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"}},
   };
   for (const Mapping& mapping : mappings) QFont::insertSubstitutions(QString::fromUtf8(mapping.name), mapping.families);
 }

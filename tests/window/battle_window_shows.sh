@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the real game in an X server, opens File → 新的游戏 with a fixed seed, and takes a
+# screenshot of the battle window after its first paint and after a later one (the window
+# hidden and shown again). Checks the green grid and the arsenal labels.
+set -euo pipefail
+game=$1 grab=$2
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
+mkdir -p "$out"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+"$game" --seed 3 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+
+# find_window TITLE: the id of the visible window with exactly that title.
+find_window() {
+  for _ in $(seq 1 100); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    kill -0 $pid 2>/dev/null || { echo "the game exited early" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "no window captioned $1" >&2
+  return 1
+}
+
+start=$(find_window 'WD飞鸿词阵对弈网络版V1.0')
+sleep 0.5
+xdotool mousemove --window "$start" 20 10 click 1   # the File menu
+sleep 0.5
+xdotool key Down Down Return                          # 新的游戏
+battle=$(find_window 'WD词阵对弈')
+sleep 1
+
+# Green grid pixels over the board; blue lettering of "兵工厂" beside both arsenals.
+check() {
+  local name=$1
+  read -r size colours green blueLabel redLabel < <("$grab" "$out/$name.png" "$battle" \
+      008000 0 0 800 553 0000ff 375 465 50 20 0000ff 375 45 50 20)
+  echo "$name: $size, $colours colours, $green grid pixels, label pixels $blueLabel and $redLabel ($out/$name.png)"
+  [[ "$size" == 800x553 ]] || { echo "unexpected window size"; exit 1; }
+  (( green > 8000 )) || { echo "no green grid"; exit 1; }
+  (( blueLabel > 10 && redLabel > 10 )) || { echo "no arsenal labels"; exit 1; }
+}
+check battle-first-paint
+
+xdotool windowunmap --sync "$battle"
+xdotool windowmap --sync "$battle"
+sleep 1
+check battle-later-paint
