@@ -1,10 +1,185 @@
 #include "battle/BoardControllers.h"
 
+#include <QPoint>
+
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "battle/Fight.h"
+#include "battle/Media.h"
+#include "battle/SideAspects.h"
+#include "platform/Canvas.h"
+#include "platform/SoundPlayer.h"
+
 namespace cizhen {
 
-// Selection, moves and fights come with the move and combat rules; until then a click on the
-// board only shows the unit's info line (drawn by the pointer input).
-int BlueBoardClick(BattleContext&, int, int, int) { return 1; }
-int RedBoardClick(BattleContext&, int, int, int) { return 1; }
+namespace {
+
+// A move message holds "a", its length byte and at most 44 click pairs.
+constexpr int kMoveTextLimit = 2 + 2 * 44;
+
+// The values of one call, worked out on entry.
+struct Click {
+  QPoint target;  // column, row
+  int distance;
+  bool diagonal;
+  int moverSlot;
+  bool selectedOnEntry;
+  bool acted = false;
+};
+
+int unitAt(const BattleState& s, QPoint cell) { return s.unitGrid[cell.y()][cell.x()]; }
+QPoint selectedCell(const BattleState& s) { return {s.selectedColumn, s.selectedRow}; }
+
+// The selected cell holds a living unit of the mover: only then may it attack or move.
+bool selectedUnitStands(const BattleState& s, Side mover) {
+  const QPoint cell = selectedCell(s);
+  if (!isOnBoard(cell.x(), cell.y())) return false;
+  const int unit = unitAt(s, cell);
+  const UnitRoster& roster = s.roster(mover);
+  return isUnitOf(mover, unit) && roster.isSlot(slotOf(unit)) && roster.health[slotOf(unit)] > 0.0f;
+}
+
+int moveRange(int grade) { return std::max(2, grade + 1); }
+
+bool tryAttack(BattleContext& battle, const SideAspects& side, Click& click) {
+  BattleState& s = battle.state;
+  const int targetUnit = unitAt(s, click.target);
+  if (!isUnitOf(side.enemy, targetUnit) || !selectedUnitStands(s, side.mover)) return false;
+  UnitRoster& movers = s.roster(side.mover);
+  if (movers.turnActions[click.moverSlot] >= 10 || s.clickState != 1) return false;
+  if (click.distance != 1 && !click.diagonal) return false;
+  const int targetSlot = slotOf(targetUnit);
+  if (!s.roster(side.enemy).isSlot(targetSlot)) return false;
+
+  s.clickState = 2;
+  movers.turnActions[click.moverSlot] += 10;
+  click.acted = true;
+  drawInfoLine(battle, side.enemy, targetSlot);
+  fight(battle, {side.mover, click.moverSlot, selectedCell(s)}, {side.enemy, targetSlot, click.target}, side.clearsAiOrderOfRemovedRed);
+  s.unitSelected = 0;
+  click.selectedOnEntry = false;
+  return true;
+}
+
+void trySelect(BattleContext& battle, const SideAspects& side, Click& click) {
+  BattleState& s = battle.state;
+  const int unit = unitAt(s, click.target);
+  if (!isUnitOf(side.mover, unit)) return;
+  if (click.selectedOnEntry && click.target != selectedCell(s)) return;  // deselect first
+  if (s.clickState == 2) return;
+  const int slot = slotOf(unit);
+  drawInfoLine(battle, side.mover, slot);
+  const int picture = isConcealed(s, click.target.x(), click.target.y(), unit) ? 0 : imageCode(unit);
+  const int x = cellX(click.target.x()), y = cellY(click.target.y());
+  click.acted = true;
+  if (!click.selectedOnEntry) {
+    if (picture != 0) drawUnitPicture(battle, 624, x, y);  // the selection marker
+    s.clickState = 1;
+    s.selectedX = x;
+    s.selectedY = y;
+    s.selectedColumn = click.target.x();
+    s.selectedRow = click.target.y();
+    s.unitSelected = 1;
+  } else {
+    if (picture != 624) drawUnitPicture(battle, picture, x, y);
+    s.unitSelected = 0;
+    s.clickState = 0;
+  }
+  if (picture > 0) drawUnitLabel(battle, side.mover, x, y, slot, LabelStyle::Selected);
+}
+
+void applySiteEffects(BattleContext& battle, const SideAspects& side, QPoint cell, int slot) {
+  BattleState& s = battle.state;
+  UnitRoster& roster = s.roster(side.mover);
+  int& site = s.siteGrid[cell.y()][cell.x()];
+  const int kind = kindDigit(site);
+  if (kind >= kRedHeadquarters && kind <= kNeutralTown) roster.health[slot] = 100.0f;
+  if (side.captures[kind]) {
+    site = siteAfterCapture(site, side.mover);
+    battle.sound.play(sounds::kDeath);
+  } else {
+    battle.sound.play(sounds::kMove);
+  }
+  if (kind == kTerrain7) roster.rank[slot] += 200;
+  if (kind == kTerrain8) roster.rank[slot] += 300;
+}
+
+void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
+  BattleState& s = battle.state;
+  if (!click.selectedOnEntry || imageCode(unitAt(s, click.target)) != 0 || !selectedUnitStands(s, side.mover)) return;
+  const QPoint origin = selectedCell(s);
+  const int unit = unitAt(s, origin);
+  const int slot = slotOf(unit);
+  UnitRoster& roster = s.roster(side.mover);
+  const int rank = roster.rank[slot];
+  const int distance = manhattanDistance(click.target.x(), click.target.y(), origin.x(), origin.y());
+  if (distance >= moveRange(gradeOf(rank)) || restTurnsOf(rank) != 0 || s.clickState == 2) return;
+  if (roster.turnActions[slot] % 10 != 0 || !(roster.health[slot] > 0.0f)) return;
+
+  click.acted = true;
+  eraseCell(battle, s.selectedX, s.selectedY);
+  const Picture vacated = side.vacated[kindDigit(s.siteGrid[origin.y()][origin.x()])];
+  if (vacated != kNone) battle.canvas.draw(s.selectedX, s.selectedY, s.picture(vacated));
+
+  s.unitGrid[click.target.y()][click.target.x()] = unit;
+  s.unitGrid[origin.y()][origin.x()] = 0;
+  roster.turnActions[slot] += 1;
+  roster.column[slot] = click.target.x();
+  roster.row[slot] = click.target.y();
+  applySiteEffects(battle, side, click.target, slot);
+
+  const int x = cellX(click.target.x()), y = cellY(click.target.y());
+  const int picture = isConcealed(s, click.target.x(), click.target.y(), unit) ? 0 : imageCode(unit);
+  if (const QImage* image = unitPicture(s, picture)) battle.canvas.draw(x, y, *image);
+  if (picture > 0) drawUnitLabel(battle, side.mover, x, y, slot, LabelStyle::Selected);
+  s.unitSelected = 0;
+  s.selectedColumn = click.target.x();
+  s.selectedRow = click.target.y();
+  s.selectedX = x;
+  s.selectedY = y;
+  // clickState stays 1: the moved unit may attack with the next click.
+}
+
+void record(BattleContext& battle, QPoint cell) {
+  BattleState& s = battle.state;
+  s.moveText[s.moveTextLength] = static_cast<char>(cell.x() + 5);
+  s.moveText[s.moveTextLength + 1] = static_cast<char>(cell.y() + 5);
+  s.moveTextLength += 2;
+  battle.window.appendNotice(QStringLiteral("sendt=%1").arg(s.moveTextLength));
+}
+
+int boardClick(BattleContext& battle, const SideAspects& side, int x, int y, int replayed) {
+  BattleState& s = battle.state;
+  const QPoint target = replayed ? QPoint(x, y) : QPoint(columnOfPixel(x), rowOfPixel(y));
+  if (!isOnBoard(target.x(), target.y())) return 1;
+  const bool recording = s.opponentMode == side.recordsInMode && replayed == 0;
+  if (recording && s.moveTextLength + 2 > kMoveTextLimit) {
+    // A click past the message's room would never reach the other machine.
+    battle.window.appendNotice(QStringLiteral("本回合步数已满，请按pass"));
+    return 1;
+  }
+
+  if (s.clickState == 2) s.clickState = 0;
+  const QPoint selected = selectedCell(s);
+  const bool selectedOnBoard = isOnBoard(selected.x(), selected.y());
+  Click click{target,
+              manhattanDistance(target.x(), target.y(), selected.x(), selected.y()),
+              std::abs(target.x() - selected.x()) == 1 && std::abs(target.y() - selected.y()) == 1,
+              selectedOnBoard ? slotOf(unitAt(s, selected)) : -1,
+              s.unitSelected != 0};
+
+  tryAttack(battle, side, click);
+  trySelect(battle, side, click);
+  tryMove(battle, side, click);
+  if (recording && click.acted) record(battle, target);
+  return 1;
+}
+
+}  // namespace
+
+int BlueBoardClick(BattleContext& battle, int x, int y, int replayed) { return boardClick(battle, kBlueAspects, x, y, replayed); }
+
+int RedBoardClick(BattleContext& battle, int x, int y, int replayed) { return boardClick(battle, kRedAspects, x, y, replayed); }
 
 }  // namespace cizhen

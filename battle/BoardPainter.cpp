@@ -176,15 +176,15 @@ void drawUnitLabel(BattleContext& battle, Side side, int x, int y, int slot, Lab
   line(canvas, x + 55, barY, x + 65, barY);
   canvas.setPenColor(colours::kRed);
   canvas.setPenWidth(2);
-  // Single precision, as the fight computes health: 41 pixels at full health.
-  const float healthPixels = roster.health[slot] * 0.41f;
-  const int healthEnd = static_cast<int>(static_cast<float>(x + 5) + healthPixels);
+  const int healthEnd = static_cast<int>(static_cast<float>(x + 5) + healthBarPixels(roster.health[slot]));
   line(canvas, x + 5, barY, std::max(x + 5, healthEnd), barY);  // never a bar pointing left
   canvas.setPenWidth(1);
   line(canvas, x + 54, barY, x + 54 + levelOf(roster.rank[slot]), barY);
   canvas.setPenColor(colours::kGreen);
   canvas.setFontColor(colours::kBlue);
 }
+
+float healthBarPixels(float health) { return static_cast<float>(static_cast<double>(health) * 0.41); }
 
 bool isConcealed(const BattleState& state, int column, int row, int unit) {
   const int image = imageCode(unit);

@@ -23,6 +23,9 @@ enum class LabelStyle { Normal = 0, Fought = 1, Selected = 2 };
 // without a word.
 void drawUnitLabel(BattleContext& battle, Side side, int x, int y, int slot, LabelStyle style);
 
+// The length of a health bar: 41 pixels at full health, rounded to single precision.
+float healthBarPixels(float health);
+
 // In a network game the opponent's grade-3 units are seen only while one of the local side's
 // units stands next to them.
 bool isConcealed(const BattleState& state, int column, int row, int unit);

@@ -70,11 +70,9 @@ void reportMissingMedia(BattleContext& battle, const QStringList& missingPicture
 
 void recordCreation(BattleState& state) { state.creationTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
-void startNewGame(BattleContext& battle, int opponentChoice) {
-  BattleState& s = battle.state;
+void resetBattle(BattleState& s, int opponentMode) {
   resetCounters(s);
-  s.blueWordDirection = battle.random.random(10);
-  s.opponentMode = opponentChoice;
+  s.opponentMode = opponentMode;
   resetMessages(s);
   s.nextBlueWord = s.blueWordDirection < 5 ? 0 : 49;
   if (s.opponentMode > 0) {
@@ -83,13 +81,19 @@ void startNewGame(BattleContext& battle, int opponentChoice) {
     s.blueWordDirection = 1;
   }
   if (s.opponentMode == 1) s.netButtonState = 1;
-  battle.sound.play(sounds::kNewGame);
   clearBoard(s);
   clearRoster(s.redRoster, kRedSlots, true);
   clearRoster(s.blueRoster, s.blueRoster.slotLimit, false);
   s.aiRememberedColumn = 0;
   s.aiRememberedRow = 0;
   s.aiRecallCounter = 0;
+}
+
+void startNewGame(BattleContext& battle, int opponentChoice) {
+  BattleState& s = battle.state;
+  s.blueWordDirection = battle.random.random(10);
+  resetBattle(s, opponentChoice);
+  battle.sound.play(sounds::kNewGame);
   if (s.opponentMode == 0) dealComputerArmy(battle);
   reportMissingMedia(battle, loadPictures(s));
 }

@@ -12,6 +12,10 @@ void recordCreation(BattleState& state);
 // the opponent, the pictures. The map is laid later, by the first paint.
 void startNewGame(BattleContext& battle, int opponentChoice);
 
+// The fields a new game starts from, for a game against `opponentMode`, without drawing, sound,
+// pictures or the computer's army: an empty board.
+void resetBattle(BattleState& state, int opponentMode);
+
 // The computer's first army: 9 to 17 units at difficulty 1, 17 to 25 at 2, 25 to 33 at 3, in
 // red's half and the middle rows.
 void dealComputerArmy(BattleContext& battle);

@@ -12,6 +12,10 @@ namespace cizhen {
 bool isBoardHit(int x, int y) { return x > 5 && x < 795 && y > 2 && y < 528 && (x - 5) % kCellWidth != 0 && (y - 2) % kCellHeight != 0; }
 
 void FormMouseDown(BattleContext& battle, int x, int y) {
+  pressBoard(battle, x, y, battle.state.opponentMode == 2 ? Side::Red : Side::Blue);
+}
+
+void pressBoard(BattleContext& battle, int x, int y, Side localSide) {
   if (!isBoardHit(x, y)) return;
   BattleState& s = battle.state;
   const int unit = s.unitGrid[rowOfPixel(y)][columnOfPixel(x)];
@@ -21,7 +25,7 @@ void FormMouseDown(BattleContext& battle, int x, int y) {
   if (isRedUnit(unit)) drawInfoLine(battle, Side::Red, slotOf(unit));
   if (isBlueUnit(unit)) drawInfoLine(battle, Side::Blue, slotOf(unit));
   if (s.waitingForOpponent != 0) return;
-  if (s.opponentMode == 2)
+  if (localSide == Side::Red)
     RedBoardClick(battle, x, y, 0);
   else
     BlueBoardClick(battle, x, y, 0);

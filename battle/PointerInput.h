@@ -3,13 +3,18 @@
 // board controller of the local side, unless the player waits for the opponent's pass.
 
 #include "battle/BattleContext.h"
+#include "battle/BattleState.h"
 
 namespace cizhen {
 
 // True when (x, y) lies inside a board cell and not on a grid line or the status strip.
 bool isBoardHit(int x, int y);
 
-// Any mouse button acts the same.
+// Any mouse button acts the same. The local side is blue against the computer and as the
+// first mover, red as the second mover.
 void FormMouseDown(BattleContext& battle, int x, int y);
+
+// A press handled for the given local side.
+void pressBoard(BattleContext& battle, int x, int y, Side localSide);
 
 }  // namespace cizhen

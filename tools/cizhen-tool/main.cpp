@@ -1,10 +1,13 @@
 // cizhen-tool: commands for people who prepare word lists, and for checking the game's rules
 // from outside its windows.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
+#include "platform/Fonts.h"
+#include "tools/cizhen-tool/ScenarioCommand.h"
 #include "tools/cizhen-tool/WordsCommand.h"
 
 namespace {
@@ -18,7 +21,10 @@ const char* const kUsage =
 }
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
+  // Battles draw on a canvas, which needs fonts but never a screen.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication application(argc, argv);
+  cizhen::installFontSubstitutions();
   QStringList arguments = QCoreApplication::arguments().mid(1);
   if (arguments.isEmpty() || arguments.front() == QLatin1String("--help")) {
     std::fputs(kUsage, arguments.isEmpty() ? stderr : stdout);
@@ -26,6 +32,7 @@ int main(int argc, char** argv) {
   }
   const QString command = arguments.takeFirst();
   if (command == QLatin1String("words")) return cizhen::tool::runWordsCommand(arguments);
+  if (command == QLatin1String("scenario")) return cizhen::tool::runScenarioCommand(arguments);
   std::fprintf(stderr, "cizhen-tool: unknown command %s\n\n%s", command.toLocal8Bit().constData(), kUsage);
   return 2;
 }

@@ -1,0 +1,236 @@
+#include "tools/scenario/ScenarioRunner.h"
+
+#include <QRegularExpression>
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+#include "battle/BoardControllers.h"
+#include "battle/BoardGeometry.h"
+#include "battle/Media.h"
+#include "battle/NewGame.h"
+#include "battle/PointerInput.h"
+#include "platform/Canvas.h"
+#include "platform/Cp936.h"
+#include "platform/Pause.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+#include "vocabulary/WordImport.h"
+#include "vocabulary/WordTable.h"
+
+namespace cizhen {
+
+namespace {
+
+struct SilentSound final : SoundPlayer {
+  QStringList played;
+  void play(const QString& fileName) override { played.append(fileName); }
+};
+
+struct CountingPause final : Pause {
+  long long milliseconds = 0;
+  void wait(int ms) override { milliseconds += ms; }
+};
+
+struct NoticeLog final : BattleWindowHooks {
+  QStringList notices;
+  QString caption;
+  void setCaption(const QString& text) override { caption = text; }
+  void appendNotice(const QString& line) override { notices.append(line); }
+};
+
+// A directive that cannot be read.
+struct ScenarioError {
+  QString message;
+};
+
+int number(const QString& text, int low, int high, const char* what) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok || value < low || value > high)
+    throw ScenarioError{QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"").arg(QLatin1String(what)).arg(low).arg(high).arg(text)};
+  return value;
+}
+
+Side sideOf(const QString& text) {
+  if (text == QLatin1String("red")) return Side::Red;
+  if (text == QLatin1String("blue")) return Side::Blue;
+  throw ScenarioError{QStringLiteral("a side is red or blue, not \"%1\"").arg(text)};
+}
+
+void expectFields(const QStringList& fields, qsizetype least, const char* usage) {
+  if (fields.size() < least) throw ScenarioError{QStringLiteral("usage: %1").arg(QLatin1String(usage))};
+}
+
+}  // namespace
+
+struct ScenarioRunner::Battle {
+  BattleState state;
+  WordTable words;
+  Canvas canvas{800, 553};
+  SilentSound sound;
+  CountingPause pause;
+  SeededRandom random{1};
+  NoticeLog log;
+  BattleContext context{state, canvas, sound, pause, random, words, log};
+  bool printedLast = false;
+
+  Battle() {
+    loadPictures(state);
+    setMode(0);
+  }
+
+  void setMode(int mode) {
+    resetBattle(state, mode);
+    // Against the computer its roster runs to 49 slots, as its first army sets it.
+    if (mode == 0) state.redRoster.slotLimit = 49;
+    state.mapReady = 1;
+  }
+
+  void word(const QStringList& fields) {
+    expectFields(fields, 3, "word SLOT WORD MEANING...");
+    const int slot = number(fields[1], 0, WordTable::kSlots - 1, "a word slot");
+    const QByteArray text = toCp936(fields[2]);
+    const DisplayLines lines = splitWord(text, 1);
+    words.word[slot] = text;
+    words.wordLength[slot] = static_cast<int>(text.size());
+    words.wordLine1[slot] = lines.line1;
+    words.wordLine2[slot] = lines.line2;
+    words.meaning[slot] = toCp936(fields.mid(3).join(QLatin1Char(' ')));
+    words.posClass[slot] = partOfSpeechClass(words.meaning[slot]);
+  }
+
+  void site(const QStringList& fields) {
+    expectFields(fields, 4, "site COLUMN ROW CODE");
+    const int column = number(fields[1], 0, kColumns - 1, "a column");
+    const int row = number(fields[2], 0, kRows - 1, "a row");
+    state.siteGrid[row][column] = number(fields[3], 0, 9999, "a site code");
+  }
+
+  void unit(const QStringList& fields) {
+    expectFields(fields, 5, "unit red|blue SLOT COLUMN ROW [grade=G] [level=L] [rest=R] [health=H] [word=W]");
+    const Side side = sideOf(fields[1]);
+    UnitRoster& roster = state.roster(side);
+    const int slot = number(fields[2], 0, roster.capacity - 1, "a slot");
+    const int column = number(fields[3], 0, kColumns - 1, "a column");
+    const int row = number(fields[4], 0, kRows - 1, "a row");
+    int grade = 0, level = 0, rest = 0, word = slot;
+    float health = 100.0f;
+    for (const QString& option : fields.mid(5)) {
+      const QString key = option.section(QLatin1Char('='), 0, 0), value = option.section(QLatin1Char('='), 1);
+      if (key == QLatin1String("grade")) grade = number(value, 0, 3, "grade");
+      else if (key == QLatin1String("level")) level = number(value, 0, 9, "level");
+      else if (key == QLatin1String("rest")) rest = number(value, 0, 9, "rest");
+      else if (key == QLatin1String("word")) word = number(value, -1, WordTable::kSlots - 1, "word");
+      else if (key == QLatin1String("health")) {
+        bool ok = false;
+        health = value.toFloat(&ok);
+        if (!ok) throw ScenarioError{QStringLiteral("health must be a number, not \"%1\"").arg(value)};
+      } else {
+        throw ScenarioError{QStringLiteral("unknown unit option \"%1\"").arg(option)};
+      }
+    }
+    roster.wordIndex[slot] = word;
+    roster.column[slot] = column;
+    roster.row[slot] = row;
+    roster.rank[slot] = rest * 100 + level * 10 + grade;
+    roster.health[slot] = health;
+    state.unitGrid[row][column] = unitCode(side, grade, slot);
+  }
+
+  void click(const QStringList& fields) {
+    expectFields(fields, 4, "click blue|red COLUMN ROW [replayed]");
+    const Side side = sideOf(fields[1]);
+    const int column = number(fields[2], 0, kColumns - 1, "a column");
+    const int row = number(fields[3], 0, kRows - 1, "a row");
+    const bool replayed = fields.size() > 4 && fields[4] == QLatin1String("replayed");
+    if (fields.size() > 4 && !replayed) throw ScenarioError{QStringLiteral("a click ends with \"replayed\" or nothing")};
+    if (replayed) {
+      (side == Side::Red ? RedBoardClick : BlueBoardClick)(context, column, row, 1);
+    } else {
+      // A local click lands on the cell's centre and goes through the hit test.
+      pressBoard(context, column * 72 + 41, row * 35 + 19, side);
+    }
+  }
+
+  void print(QStringList& output) {
+    for (int column = 0; column < kColumns; ++column)
+      for (int row = 0; row < kRows; ++row)
+        if (state.siteGrid[row][column] != 0 || state.unitGrid[row][column] != 0)
+          output.append(QStringLiteral("cell %1 %2 site=%3 unit=%4").arg(column).arg(row).arg(state.siteGrid[row][column]).arg(state.unitGrid[row][column]));
+    for (Side side : {Side::Red, Side::Blue}) {
+      const UnitRoster& roster = state.roster(side);
+      for (int slot = 0; slot < roster.capacity; ++slot) {
+        if (roster.wordIndex[slot] < 0) continue;
+        output.append(QStringLiteral("%1 %2 word=%3 at %4 %5 rank=%6 health=%7 actions=%8")
+                          .arg(side == Side::Red ? QStringLiteral("red") : QStringLiteral("blue"))
+                          .arg(slot)
+                          .arg(roster.wordIndex[slot])
+                          .arg(roster.column[slot])
+                          .arg(roster.row[slot])
+                          .arg(roster.rank[slot])
+                          .arg(QString::asprintf("%.9g", static_cast<double>(roster.health[slot])))
+                          .arg(roster.turnActions[slot]));
+      }
+    }
+    output.append(QStringLiteral("selection unitSelected=%1 clickState=%2 cell=%3,%4")
+                      .arg(state.unitSelected).arg(state.clickState).arg(state.selectedColumn).arg(state.selectedRow));
+    QStringList bytes;
+    for (int i = 0; i < state.moveTextLength && i < static_cast<int>(state.moveText.size()); ++i)
+      bytes.append(QString::number(static_cast<unsigned char>(state.moveText[i])));
+    output.append(QStringLiteral("move length=%1 bytes=%2").arg(state.moveTextLength).arg(bytes.join(QLatin1Char(','))));
+    for (const QString& notice : log.notices) output.append(QStringLiteral("notice ") + notice);
+    for (const QString& file : sound.played) output.append(QStringLiteral("sound ") + file);
+    output.append(QStringLiteral("pause %1").arg(pause.milliseconds));
+    log.notices.clear();
+    sound.played.clear();
+    pause.milliseconds = 0;
+  }
+
+  void runLine(const QStringList& fields, QStringList& output) {
+    const QString& directive = fields[0];
+    printedLast = false;
+    if (directive == QLatin1String("mode")) {
+      expectFields(fields, 2, "mode 0|1|2");
+      setMode(number(fields[1], 0, 2, "the mode"));
+    } else if (directive == QLatin1String("word")) {
+      word(fields);
+    } else if (directive == QLatin1String("site")) {
+      site(fields);
+    } else if (directive == QLatin1String("unit")) {
+      unit(fields);
+    } else if (directive == QLatin1String("click")) {
+      click(fields);
+    } else if (directive == QLatin1String("print")) {
+      print(output);
+      printedLast = true;
+    } else {
+      throw ScenarioError{QStringLiteral("unknown directive \"%1\"").arg(directive)};
+    }
+  }
+};
+
+ScenarioRunner::ScenarioRunner() : battle_(std::make_unique<Battle>()) {}
+ScenarioRunner::~ScenarioRunner() = default;
+
+const BattleState& ScenarioRunner::state() const { return battle_->state; }
+const WordTable& ScenarioRunner::words() const { return battle_->words; }
+
+ScenarioRunner::Result ScenarioRunner::run(const QString& text) {
+  Result result;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
+    if (line.isEmpty()) continue;
+    try {
+      battle_->runLine(line.split(blanks), result.output);
+    } catch (const ScenarioError& error) {
+      result.error = QStringLiteral("line %1: %2").arg(i + 1).arg(error.message);
+      return result;
+    }
+  }
+  if (!battle_->printedLast) battle_->print(result.output);
+  return result;
+}
+
+}  // namespace cizhen

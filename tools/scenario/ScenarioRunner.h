@@ -1,0 +1,44 @@
+#pragma once
+// Runs a battle headless from a scenario: a text of one directive a line, which sets up a board
+// and clicks on it, and prints the state. No window, no sound, no sleeping.
+//
+//   mode 0|1|2
+//   word SLOT WORD MEANING...
+//   site COLUMN ROW CODE
+//   unit red|blue SLOT COLUMN ROW [grade=G] [level=L] [rest=R] [health=H] [word=W]
+//   click blue|red COLUMN ROW [replayed]
+//   print
+//
+// "#" starts a comment. The format is described with examples in docs/scenario.md.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace cizhen {
+
+struct BattleState;
+struct WordTable;
+
+class ScenarioRunner {
+ public:
+  ScenarioRunner();
+  ~ScenarioRunner();
+
+  // Runs the whole text. Printed lines go to the output; a directive that cannot be read stops
+  // the run with an error naming its line.
+  struct Result {
+    QStringList output;
+    QString error;  // empty: the scenario ran to its end
+  };
+  Result run(const QString& text);
+
+  const BattleState& state() const;
+  const WordTable& words() const;
+
+ private:
+  struct Battle;
+  std::unique_ptr<Battle> battle_;
+};
+
+}  // namespace cizhen
