@@ -20,6 +20,8 @@ class BattleWindowHooks {
   virtual void setCaption(const QString& caption) = 0;
   // A line for the window's small text box (notices, chat, echoes of received moves).
   virtual void appendNotice(const QString& line) = 0;
+  // The end of the game: the window closes once the running handler returns.
+  virtual void requestClose() = 0;
 };
 
 struct BattleContext {

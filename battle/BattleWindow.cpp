@@ -10,6 +10,7 @@
 #include "battle/BoardPainter.h"
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
+#include "battle/TurnEnd.h"
 #include "platform/CanvasView.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -48,6 +49,7 @@ void TForm4::buildControls() {
   Memo1->setReadOnly(true);
   Button1 = place(new QPushButton(QStringLiteral("pass"), this), "Button1", {760, 531, 33, 17}, buttons);
   for (QPushButton* button : {Button1, Button2, Button3}) button->setFocusPolicy(Qt::NoFocus);
+  connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
 }
 
 void TForm4::FormActivate() {
@@ -62,6 +64,24 @@ void TForm4::FormPaint() {
 }
 
 void TForm4::FormMouseDown(QPoint position) { cizhen::FormMouseDown(context_, position.x(), position.y()); }
+
+namespace {
+// Before the quiz window is joined (and in tests of the battle alone): no quiz.
+struct NoQuiz final : QuizLink {
+  void showQuiz() override {}
+  int promotedSlot() const override { return 0; }
+  void clearPromotedSlot() override {}
+};
+}  // namespace
+
+void TForm4::Button1Click() {
+  static NoQuiz noQuiz;
+  TurnEndLinks links{*peer_, quiz_ ? *quiz_ : noQuiz};
+  closeRequested_ = false;
+  cizhen::Button1Click(context_, links);
+  // The game is over: the window closes once the whole pass has run.
+  if (closeRequested_) reject();
+}
 
 void TForm4::appendNotice(const QString& line) { Memo1->appendPlainText(line); }
 

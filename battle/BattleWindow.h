@@ -8,6 +8,8 @@
 #include "battle/BattleState.h"
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "battle/TurnEnd.h"
+#include "network/PeerLink.h"
 #include "platform/Pause.h"
 
 class QLineEdit;
@@ -42,6 +44,12 @@ class TForm4 final : public Form, private BattleWindowHooks {
   // Fills the picture with the window's background and paints the whole window on it.
   void FormPaint();
   void FormMouseDown(QPoint position);
+  // "pass": the end of the turn.
+  void Button1Click();
+
+  // The quiz that the turn end opens; the connection the turn is handed over on.
+  void setQuiz(QuizLink& quiz) { quiz_ = &quiz; }
+  void setPeer(PeerLink& peer) { peer_ = &peer; }
 
  protected:
   bool event(QEvent* event) override;
@@ -50,6 +58,7 @@ class TForm4 final : public Form, private BattleWindowHooks {
  private:
   void setCaption(const QString& caption) override { setWindowTitle(caption); }
   void appendNotice(const QString& line) override;
+  void requestClose() override { closeRequested_ = true; }
   // Paints once after the events that reveal the window, however many arrive together.
   void requestPaint();
   void buildControls();
@@ -61,6 +70,10 @@ class TForm4 final : public Form, private BattleWindowHooks {
   BattleContext context_;
   CanvasView* view_ = nullptr;
   bool paintRequested_ = false;
+  bool closeRequested_ = false;
+  NoPeer noPeer_;
+  PeerLink* peer_ = &noPeer_;
+  QuizLink* quiz_ = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr;

@@ -78,24 +78,35 @@ void redrawArsenalMark(BattleContext& battle, QPoint cell) {
   canvas.font() = saved;
 }
 
-void drawCell(BattleContext& battle, int column, int row) {
+}  // namespace
+
+CellPresence drawBoardCell(BattleContext& battle, int column, int row) {
   BattleState& s = battle.state;
+  CellPresence presence;
   s.drawX = cellX(column);
   s.drawY = cellY(row);
-  if (const QImage* site = sitePicture(s, s.siteGrid[row][column])) battle.canvas.draw(s.drawX, s.drawY, *site);
+  const int site = s.siteGrid[row][column];
+  if (const QImage* picture = sitePicture(s, site)) battle.canvas.draw(s.drawX, s.drawY, *picture);
+  if (kindDigit(site) == kRedHeadquarters || kindDigit(site) == kRedTown) ++presence.red;
+  if (kindDigit(site) == kBlueHeadquarters || kindDigit(site) == kBlueTown) ++presence.blue;
+
   const int unit = s.unitGrid[row][column];
   if (unit == 0 && isArsenal(column, row)) redrawArsenalMark(battle, {column, row});
+  if (isConcealed(s, column, row, unit)) return presence;  // neither drawn nor counted
+  const int image = imageCode(unit);
   const int slot = slotOf(unit);
-  const int image = isConcealed(s, column, row, unit) ? 0 : imageCode(unit);
   const bool redWithWord = s.redRoster.isSlot(slot) && s.redRoster.wordIndex[slot] >= 0;
   const bool blueWithWord = s.blueRoster.isSlot(slot) && s.blueRoster.wordIndex[slot] >= 0;
-  if (image != 610 || redWithWord)
-    if (const QImage* picture = unitPicture(s, image)) battle.canvas.draw(s.drawX, s.drawY, *picture);
-  if (image > 609 && image < 615 && redWithWord) drawUnitLabel(battle, Side::Red, s.drawX, s.drawY, slot, LabelStyle::Normal);
-  if (image > 619 && image < 625 && blueWithWord) drawUnitLabel(battle, Side::Blue, s.drawX, s.drawY, slot, LabelStyle::Normal);
+  if (image != 610 || redWithWord) {
+    if (const QImage* picture = unitPicture(s, image)) {
+      battle.canvas.draw(s.drawX, s.drawY, *picture);
+      ++(image < 620 ? presence.red : presence.blue);
+    }
+  }
+  if (isRedUnit(unit) && redWithWord) drawUnitLabel(battle, Side::Red, s.drawX, s.drawY, slot, LabelStyle::Normal);
+  if (isBlueUnit(unit) && blueWithWord) drawUnitLabel(battle, Side::Blue, s.drawX, s.drawY, slot, LabelStyle::Normal);
+  return presence;
 }
-
-}  // namespace
 
 QString boardFontName(int fontChoice) {
   switch (fontChoice % 4) {
@@ -119,7 +130,7 @@ void FormPaint(BattleContext& battle, int fontChoice) {
     // The computer's first army appears at the next paint or the first pass.
   } else {
     for (int column = 0; column < kColumns; ++column)
-      for (int row = 0; row < kRows; ++row) drawCell(battle, column, row);
+      for (int row = 0; row < kRows; ++row) drawBoardCell(battle, column, row);
   }
   s.mapReady = 1;
   canvas.setFontColor(colours::kBlue);
@@ -207,12 +218,15 @@ bool isConcealed(const BattleState& state, int column, int row, int unit) {
 
 void drawInfoLine(BattleContext& battle, Side side, int slot) {
   const UnitRoster& roster = battle.state.roster(side);
+  drawWordInfoLine(battle, roster.isSlot(slot) ? roster.wordIndex[slot] : -1);
+}
+
+void drawWordInfoLine(BattleContext& battle, int w) {
   Canvas& canvas = battle.canvas;
   canvas.setFontSize(12);
   canvas.setBrushColor(colours::kSilver);
   canvas.rectangle(151, 528, 661, 550);
-  if (!roster.isSlot(slot) || !WordTable::isSlot(roster.wordIndex[slot])) return;
-  const int w = roster.wordIndex[slot];
+  if (!WordTable::isSlot(w)) return;
   const WordTable& words = battle.words;
   canvas.textOut(155, 530, words.wordLine1[w] + words.wordLine2[w] + ": " + words.meaning[w]);
 }

@@ -11,6 +11,16 @@ namespace cizhen {
 // The board font by the start window's font choice mod 4.
 QString boardFontName(int fontChoice);
 
+// What one cell adds to each side's presence: its own sites and its units that are seen.
+struct CellPresence {
+  int red = 0;
+  int blue = 0;
+};
+
+// Draws a cell's site, unit and label from the grids (concealment applied, nothing for an empty
+// cell but an arsenal's mark) and tells what it counts towards each side's presence.
+CellPresence drawBoardCell(BattleContext& battle, int column, int row);
+
 // Paints the whole window. The first paint of a game also lays the map.
 void FormPaint(BattleContext& battle, int fontChoice);
 
@@ -32,6 +42,8 @@ bool isConcealed(const BattleState& state, int column, int row, int unit);
 
 // The unit's word (both display lines joined) and meaning on the strip under the board.
 void drawInfoLine(BattleContext& battle, Side side, int slot);
+// The same for a word table entry.
+void drawWordInfoLine(BattleContext& battle, int wordIndex);
 
 // Draws a unit's picture, or the selection marker, at cell origin (x, y).
 void drawUnitPicture(BattleContext& battle, int imageCode, int x, int y);

@@ -24,6 +24,7 @@ struct NoSound final : cizhen::SoundPlayer {
 struct NoHooks final : cizhen::BattleWindowHooks {
   void setCaption(const QString&) override {}
   void appendNotice(const QString&) override {}
+  void requestClose() override {}
 };
 
 void fillWords(cizhen::WordTable& words) {

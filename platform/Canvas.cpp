@@ -165,6 +165,7 @@ void Canvas::blend(int x, int y, const QImage& picture) {
 
 void Canvas::textOut(int x, int y, const QByteArray& cp936Text) {
   if (cp936Text.isEmpty()) return;
+  if (textDrawn_) textDrawn_(x, y, font_.points, cp936Text);
   const QImage& rendered = renderedText(cp936Text);
   const QRect box(QPoint(x, y), rendered.size());
   if (brush_.style == BrushStyle::Solid) {

@@ -54,6 +54,9 @@ class Canvas {
 
   // Called with every rectangle that changed, so the window can show it.
   void setChangeListener(std::function<void(const QRect&)> listener) { changed_ = std::move(listener); }
+  // Called with every text drawn, where and at what size, so a headless run can report it.
+  using TextListener = std::function<void(int x, int y, int points, const QByteArray& cp936Text)>;
+  void setTextListener(TextListener listener) { textDrawn_ = std::move(listener); }
 
   Pen& pen() { return pen_; }
   const Pen& pen() const { return pen_; }
@@ -112,6 +115,7 @@ class Canvas {
   CanvasFont font_;
   QPoint penPosition_{0, 0};
   std::function<void(const QRect&)> changed_;
+  TextListener textDrawn_;
   mutable QFont cachedFont_;
   mutable QString cachedFontName_;
   mutable int cachedFontPoints_ = -1;

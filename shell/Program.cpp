@@ -25,6 +25,7 @@ Program::Program(ProgramServices services) : services_(services) {
   windows_.rules = rules_.get();
   quiz_ = std::make_unique<TForm6>(start_.get());
   windows_.quiz = quiz_.get();
+  battle_->setQuiz(*quiz_);
   start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64})));
 }
 

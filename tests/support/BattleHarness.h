@@ -22,6 +22,8 @@ struct RecordingHooks final : BattleWindowHooks {
   QStringList notices;
   void setCaption(const QString& text) override { caption = text; }
   void appendNotice(const QString& line) override { notices.append(line); }
+  void requestClose() override { ++closeRequests; }
+  int closeRequests = 0;
 };
 
 inline const QColor kBackground{239, 239, 239};

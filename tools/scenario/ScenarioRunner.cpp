@@ -9,6 +9,8 @@
 #include "battle/Media.h"
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
+#include "battle/TurnEnd.h"
+#include "network/PeerLink.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
@@ -31,11 +33,27 @@ struct CountingPause final : Pause {
   void wait(int ms) override { milliseconds += ms; }
 };
 
-struct NoticeLog final : BattleWindowHooks {
-  QStringList notices;
-  QString caption;
-  void setCaption(const QString& text) override { caption = text; }
-  void appendNotice(const QString& line) override { notices.append(line); }
+// What the battle window would have shown, in the order it happened.
+struct WindowLog final : BattleWindowHooks {
+  QStringList events;
+  void setCaption(const QString& text) override { events.append(QStringLiteral("caption ") + text); }
+  void appendNotice(const QString& line) override { events.append(QStringLiteral("notice ") + line); }
+  void requestClose() override { events.append(QStringLiteral("close requested")); }
+};
+
+// The other machine, as far as a headless battle has one: it keeps what was sent.
+struct RecordingPeer final : PeerLink {
+  bool connected = true;
+  QList<QByteArray> sent;
+  bool isConnected() const override { return connected; }
+  void send(const QByteArray& message) override { sent.append(message); }
+};
+
+struct ScenarioQuiz final : QuizLink {
+  QStringList* events = nullptr;
+  void showQuiz() override { events->append(QStringLiteral("quiz opened")); }
+  int promotedSlot() const override { return 0; }
+  void clearPromotedSlot() override {}
 };
 
 // A directive that cannot be read.
@@ -70,13 +88,22 @@ struct ScenarioRunner::Battle {
   SilentSound sound;
   CountingPause pause;
   SeededRandom random{1};
-  NoticeLog log;
+  WindowLog log;
+  RecordingPeer peer;
+  ScenarioQuiz quiz;
+  TurnEndLinks links{peer, quiz};
   BattleContext context{state, canvas, sound, pause, random, words, log};
   bool printedLast = false;
 
   Battle() {
     loadPictures(state);
     setMode(0);
+    quiz.events = &log.events;
+    // Texts on the status strip and the end-of-game banner are part of what a pass shows.
+    canvas.setTextListener([this](int x, int y, int points, const QByteArray& text) {
+      if (y >= 528) log.events.append(QStringLiteral("strip %1 %2").arg(x).arg(fromCp936(text)));
+      if (points == 30) log.events.append(QStringLiteral("banner ") + fromCp936(text));
+    });
   }
 
   void setMode(int mode) {
@@ -152,6 +179,25 @@ struct ScenarioRunner::Battle {
     }
   }
 
+  void counter(const QStringList& fields) {
+    const QString& directive = fields[0];
+    if (directive == QLatin1String("year") || directive == QLatin1String("passcount")) {
+      expectFields(fields, 2, "year N | passcount N");
+      (directive == QLatin1String("year") ? state.year : state.passCount) = number(fields[1], 0, 100000, "the count");
+      return;
+    }
+    expectFields(fields, 3, "gold|cursor|nextword red|blue N");
+    const Side side = sideOf(fields[1]);
+    const bool red = side == Side::Red;
+    if (directive == QLatin1String("gold")) {
+      (red ? state.redGold : state.blueGold) = number(fields[2], 0, 150, "gold");
+    } else if (directive == QLatin1String("cursor")) {
+      (red ? state.redSlotCursor : state.blueSlotCursor) = number(fields[2], 0, state.roster(side).capacity - 1, "a slot");
+    } else {
+      (red ? state.nextRedWord : state.nextBlueWord) = number(fields[2], 0, WordTable::kSlots - 1, "a word slot");
+    }
+  }
+
   void print(QStringList& output) {
     for (int column = 0; column < kColumns; ++column)
       for (int row = 0; row < kRows; ++row)
@@ -178,10 +224,14 @@ struct ScenarioRunner::Battle {
     for (int i = 0; i < state.moveTextLength && i < static_cast<int>(state.moveText.size()); ++i)
       bytes.append(QString::number(static_cast<unsigned char>(state.moveText[i])));
     output.append(QStringLiteral("move length=%1 bytes=%2").arg(state.moveTextLength).arg(bytes.join(QLatin1Char(','))));
-    for (const QString& notice : log.notices) output.append(QStringLiteral("notice ") + notice);
+    output.append(QStringLiteral("gold red=%1 blue=%2").arg(state.redGold).arg(state.blueGold));
+    output.append(QStringLiteral("year=%1 passCount=%2").arg(state.year).arg(state.passCount));
+    for (const QByteArray& message : peer.sent) output.append(QStringLiteral("send ") + QString::fromLatin1(message.toHex(' ')));
+    output.append(log.events);
     for (const QString& file : sound.played) output.append(QStringLiteral("sound ") + file);
     output.append(QStringLiteral("pause %1").arg(pause.milliseconds));
-    log.notices.clear();
+    log.events.clear();
+    peer.sent.clear();
     sound.played.clear();
     pause.milliseconds = 0;
   }
@@ -200,6 +250,13 @@ struct ScenarioRunner::Battle {
       unit(fields);
     } else if (directive == QLatin1String("click")) {
       click(fields);
+    } else if (directive == QLatin1String("pass")) {
+      Button1Click(context, links);
+    } else if (directive == QLatin1String("peer")) {
+      expectFields(fields, 2, "peer on|off");
+      peer.connected = fields[1] == QLatin1String("on");
+    } else if (QStringList{"gold", "year", "passcount", "cursor", "nextword"}.contains(directive)) {
+      counter(fields);
     } else if (directive == QLatin1String("print")) {
       print(output);
       printedLast = true;

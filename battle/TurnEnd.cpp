@@ -1,0 +1,250 @@
+#include "battle/TurnEnd.h"
+
+#include "battle/BattleState.h"
+#include "battle/BoardColours.h"
+#include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "battle/ComputerOpponent.h"
+#include "battle/Media.h"
+#include "battle/NewGame.h"
+#include "network/BattleMessages.h"
+#include "network/PeerLink.h"
+#include "platform/Canvas.h"
+#include "platform/Cp936.h"
+#include "platform/Pause.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+#include "vocabulary/WordTable.h"
+
+namespace cizhen {
+
+namespace {
+
+constexpr int kGoldCap = 150;
+constexpr int kEndOfGamePauseMs = 4999;
+
+// One side's part of the economy: where its units appear and what tells it apart.
+struct Economy {
+  Side side;
+  QPoint arsenal;
+  bool raisesInMode[3];
+  int sendsInMode;
+  bool restOnlyWithWord;  // blue counts down rest only for slots that hold a unit
+};
+
+constexpr Economy kRedEconomy{Side::Red, kRedArsenal, {true, false, true}, 2, false};
+constexpr Economy kBlueEconomy{Side::Blue, kBlueArsenal, {true, true, false}, 1, true};
+
+void send(BattleContext& battle, TurnEndLinks& links, const QByteArray& message) {
+  battle.state.sendText = message;
+  links.peer.send(message);
+}
+
+void handOverTurn(BattleContext& battle, TurnEndLinks& links) {
+  BattleState& s = battle.state;
+  s.waitingForOpponent = 1;
+  s.turnPhase = 1;
+  if (s.passCount == 0) {
+    // The second mover laid only the fixed sites; the map comes with the first pass.
+    battle.pause.wait(3);
+    send(battle, links, encodeMapMessage(s));
+    battle.pause.wait(100);
+  }
+  s.moveText[s.moveTextLength] = 0;
+  s.moveText[1] = static_cast<char>(s.moveTextLength + kOffset);
+  battle.pause.wait(100);
+  send(battle, links, encodeMoveMessage(s));
+  battle.pause.wait(100);
+}
+
+void openQuizWhenDue(BattleContext& battle, TurnEndLinks& links) {
+  const BattleState& s = battle.state;
+  const UnitRoster& opponents = s.opponentMode == 2 ? s.blueRoster : s.redRoster;
+  if (s.passCount > 3 && soldierCount(opponents) >= 1) links.quiz.showQuiz();
+}
+
+void resetTurnActions(BattleState& s) {
+  s.unitSelected = 0;
+  for (int slot = 0; slot < s.blueRoster.slotLimit && s.blueRoster.isSlot(slot); ++slot) s.blueRoster.turnActions[slot] = 0;
+  for (int slot = 0; slot < kRedSlots; ++slot) s.redRoster.turnActions[slot] = 0;
+}
+
+CellPresence redrawBoard(BattleContext& battle) {
+  CellPresence total;
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kRows; ++row) {
+      const CellPresence cell = drawBoardCell(battle, column, row);
+      total.red += cell.red;
+      total.blue += cell.blue;
+    }
+  return total;
+}
+
+void showEndOfGame(BattleContext& battle, bool won) {
+  Canvas& canvas = battle.canvas;
+  canvas.setBrushColor(colours::kSilver);
+  canvas.fillRect(200, 200, 600, 350);
+  canvas.textOut(250, 250, cp936(won ? "真聪明！你胜了！" : "努力哟！你输了！"));
+  battle.sound.play(won ? sounds::kBlackWins : sounds::kWhiteWins);
+  battle.pause.wait(kEndOfGamePauseMs);
+  battle.window.requestClose();
+}
+
+// A side with no site and no unit in sight has lost. The rest of the pass still runs.
+void endGameWhenASideIsGone(BattleContext& battle, const CellPresence& presence) {
+  Canvas& canvas = battle.canvas;
+  const bool localIsRed = battle.state.opponentMode == 2;
+  canvas.setFontSize(30);
+  canvas.setFontColor(colours::kRed);
+  if (presence.red == 0) showEndOfGame(battle, !localIsRed);
+  if (presence.blue == 0) showEndOfGame(battle, localIsRed);
+  canvas.setFontSize(11);
+}
+
+int& goldOf(BattleState& s, Side side) { return side == Side::Red ? s.redGold : s.blueGold; }
+int& nextWordOf(BattleState& s, Side side) { return side == Side::Red ? s.nextRedWord : s.nextBlueWord; }
+int& slotCursorOf(BattleState& s, Side side) { return side == Side::Red ? s.redSlotCursor : s.blueSlotCursor; }
+
+void countDownRest(UnitRoster& roster, bool onlyWithWord) {
+  for (int slot = 0; slot < roster.slotLimit && roster.isSlot(slot); ++slot)
+    if (roster.rank[slot] >= 100 && (!onlyWithWord || roster.wordIndex[slot] >= 0)) roster.rank[slot] -= 100;
+}
+
+int unitsInPlay(const UnitRoster& roster) {
+  int count = 0;
+  for (int slot = 0; slot < roster.slotLimit && roster.isSlot(slot); ++slot) count += roster.wordIndex[slot] >= 0;
+  return count;
+}
+
+// From the cursor forward to the first free slot, wrapping at slotLimit; the cursor stays there.
+int findFreeSlot(BattleState& s, Side side) {
+  UnitRoster& roster = s.roster(side);
+  int& cursor = slotCursorOf(s, side);
+  const int limit = std::min(roster.slotLimit, roster.capacity);
+  if (cursor < 0 || cursor >= limit) cursor = 0;
+  for (int tries = 0; tries < limit && roster.wordIndex[cursor] >= 0; ++tries) cursor = cursor + 1 >= limit ? 0 : cursor + 1;
+  return cursor;
+}
+
+void raiseUnit(BattleContext& battle, TurnEndLinks& links, const Economy& economy, int price) {
+  BattleState& s = battle.state;
+  const int word = nextWordOf(s, economy.side);
+  goldOf(s, economy.side) -= price;
+  drawWordInfoLine(battle, word);
+  battle.canvas.setBrushStyle(BrushStyle::Hollow);
+  const int x = cellX(economy.arsenal.x()), y = cellY(economy.arsenal.y());
+  battle.canvas.draw(x, y, s.picture(economy.side == Side::Red ? Picture::Red0 : Picture::Blue0));
+
+  const int slot = findFreeSlot(s, economy.side);
+  UnitRoster& roster = s.roster(economy.side);
+  roster.wordIndex[slot] = word;
+  roster.column[slot] = economy.arsenal.x();
+  roster.row[slot] = economy.arsenal.y();
+  roster.health[slot] = 100.0f;
+  roster.rank[slot] = 0;
+  s.unitGrid[economy.arsenal.y()][economy.arsenal.x()] = unitCode(economy.side, 0, slot);
+  if (s.opponentMode == economy.sendsInMode) {
+    battle.pause.wait(s.sendDelayMs);
+    send(battle, links, encodeNewUnitMessage(slot, word));
+  }
+  drawUnitLabel(battle, economy.side, x, y, slot, LabelStyle::Normal);
+  economy.side == Side::Red ? advanceRedWord(s) : advanceBlueWord(s);
+}
+
+void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& economy) {
+  BattleState& s = battle.state;
+  UnitRoster& roster = s.roster(economy.side);
+  countDownRest(roster, economy.restOnlyWithWord);
+  const int inPlay = unitsInPlay(roster);
+  const int word = nextWordOf(s, economy.side);
+  const int price = unitPrice(WordTable::isSlot(word) ? battle.words.wordLength[word] : 0);
+  const bool arsenalFree = imageCode(s.unitGrid[economy.arsenal.y()][economy.arsenal.x()]) == 0;
+  const bool modeRaises = s.opponentMode >= 0 && s.opponentMode <= 2 && economy.raisesInMode[s.opponentMode];
+  if (arsenalFree && inPlay < roster.slotLimit && goldOf(s, economy.side) - price >= 0 && modeRaises)
+    raiseUnit(battle, links, economy, price);
+}
+
+void collectGold(BattleContext& battle) {
+  BattleState& s = battle.state;
+  battle.canvas.setBrushColor(colours::kSilver);
+  battle.canvas.fillRect(150, 528, 650, 550);
+  const bool redEarns = s.opponentMode == 0 || s.opponentMode == 2;
+  const bool blueEarns = s.opponentMode == 0 || s.opponentMode == 1;
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kRows; ++row) {
+      const int kind = kindDigit(s.siteGrid[row][column]);
+      if ((kind == kRedHeadquarters || kind == kRedTown) && redEarns) ++s.redGold;
+      if ((kind == kBlueHeadquarters || kind == kBlueTown) && blueEarns) ++s.blueGold;
+      s.redGold = std::min(s.redGold, kGoldCap);
+      s.blueGold = std::min(s.blueGold, kGoldCap);
+    }
+}
+
+void drawStatusLine(BattleContext& battle, int redSoldiers, int blueSoldiers) {
+  const BattleState& s = battle.state;
+  Canvas& canvas = battle.canvas;
+  canvas.setFontSize(11);
+  canvas.setFontColor(colours::kBlue);
+  canvas.textOut(160, 532, cp936("红金:") + QByteArray::number(s.redGold) + cp936(" 兵:") + QByteArray::number(redSoldiers) +
+                               cp936(" 蓝金:") + QByteArray::number(s.blueGold) + cp936(" 兵:") + QByteArray::number(blueSoldiers));
+}
+
+void drawYear(BattleContext& battle) {
+  BattleState& s = battle.state;
+  battle.canvas.setFontColor(colours::kRed);
+  ++s.year;
+  battle.canvas.textOut(580, 532, cp936("公元 ") + QByteArray::number(s.year));
+}
+
+void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {
+  BattleState& s = battle.state;
+  s.turnPhase = 2;
+  battle.window.setCaption(s.opponentMode == 1 ? QStringLiteral(" 蓝方等待") : QStringLiteral(" 红方等待"));
+  const int gold = s.opponentMode == 1 ? s.blueGold : s.redGold;
+  const int promoted = links.quiz.promotedSlot();
+  if (promoted > 0) links.quiz.clearPromotedSlot();
+  const QByteArray message = encodeTurnEndMessage(gold, promoted, s.moveTextLength);
+  s.moveTextLength = 2;
+  battle.pause.wait(100);
+  send(battle, links, message);
+}
+
+}  // namespace
+
+int unitPrice(int wordLength) { return std::min(wordLength, 9); }
+
+int soldierCount(const UnitRoster& roster) {
+  int count = 0;
+  for (int slot = 0; slot < roster.slotLimit && roster.isSlot(slot); ++slot) count += roster.wordIndex[slot] > 0;
+  return count;
+}
+
+void Button1Click(BattleContext& battle, TurnEndLinks& links) {
+  BattleState& s = battle.state;
+  const bool network = s.opponentMode > 0;
+  if (network && s.waitingForOpponent != 0) return;
+  if (network && !links.peer.isConnected()) {
+    // Handing the turn to nobody would leave this window waiting for ever.
+    battle.window.appendNotice(QStringLiteral("没有连接，不能交出回合"));
+    return;
+  }
+  if (network) handOverTurn(battle, links);
+  s.aiMood = battle.random.random(10);
+  ++s.aiRecallCounter;
+  openQuizWhenDue(battle, links);
+  resetTurnActions(s);
+  endGameWhenASideIsGone(battle, redrawBoard(battle));
+  if (s.opponentMode == 0) playComputerTurn(battle);
+  runEconomy(battle, links, kRedEconomy);
+  ++s.passCount;
+  runEconomy(battle, links, kBlueEconomy);
+  collectGold(battle);
+  const int redSoldiers = soldierCount(s.redRoster);
+  const int blueSoldiers = soldierCount(s.blueRoster);
+  if (s.opponentMode == 0 && blueSoldiers > 5 && s.passCount % 7 == 0) giveMarchOrders(battle);
+  drawStatusLine(battle, redSoldiers, blueSoldiers);
+  drawYear(battle);
+  if (network) sendTurnEnd(battle, links);
+}
+
+}  // namespace cizhen

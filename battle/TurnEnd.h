@@ -1,0 +1,38 @@
+#pragma once
+// "pass": the end of a turn, in one fixed order. The finished turn goes to the other machine,
+// the quiz may appear, the board is redrawn while both sides' presence is counted, the game
+// ends when a side has nothing left, the computer plays, both economies run, the status line
+// and the year are drawn, and in network play the turn is handed over.
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+
+namespace cizhen {
+
+class PeerLink;
+
+// The quiz window as the turn end sees it.
+class QuizLink {
+ public:
+  virtual ~QuizLink() = default;
+  // Shows the quiz modally and returns when it is closed.
+  virtual void showQuiz() = 0;
+  // The slot of the unit the quiz promoted, 0 or less for none; cleared once reported.
+  virtual int promotedSlot() const = 0;
+  virtual void clearPromotedSlot() = 0;
+};
+
+struct TurnEndLinks {
+  PeerLink& peer;
+  QuizLink& quiz;
+};
+
+// The price of a unit: the length of its word, at most 9.
+int unitPrice(int wordLength);
+
+// Slots 0 to slotLimit - 1 whose word index is above 0: a unit carrying word 0 is not counted.
+int soldierCount(const UnitRoster& roster);
+
+void Button1Click(BattleContext& battle, TurnEndLinks& links);
+
+}  // namespace cizhen

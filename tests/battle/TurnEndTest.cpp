@@ -1,0 +1,150 @@
+// "pass": the economy, the end of the game, the quiz's turn, and the hand-over of a network
+// turn with its messages, through scenarios.
+
+#include <gtest/gtest.h>
+
+#include "battle/TurnEnd.h"
+#include "support/ScenarioText.h"
+
+namespace cizhen {
+namespace {
+
+using testing::lineStartingWith;
+using testing::runScenario;
+
+QStringList linesStartingWith(const QStringList& output, const QString& prefix) { return output.filter(QRegularExpression("^" + prefix)); }
+
+// Both sides keep a headquarters, so nobody loses while the economy is looked at.
+const QString kBothAlive = QStringLiteral("site 5 0 1\nsite 5 14 33\n");
+
+TEST(TurnEnd, FirstPassAgainstTheComputer) {
+  const QStringList output = runScenario(kBothAlive + "word 0 cat n. 猫\nword 1 horse n. 马\ngold red 40\npass\n");
+  EXPECT_TRUE(linesStartingWith(output, "send").isEmpty());
+  EXPECT_EQ(lineStartingWith(output, "year"), "year=101 passCount=1");
+  EXPECT_EQ(lineStartingWith(output, "cell 5 1 "), "cell 5 1 site=0 unit=61000");    // red's first unit, word 0
+  EXPECT_EQ(lineStartingWith(output, "cell 5 13 "), "cell 5 13 site=0 unit=62000");  // blue's, word 0 too
+  // Red paid 3 for "cat" and earned 1 from its headquarters; blue the same.
+  EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=38 blue=8");
+  EXPECT_TRUE(output.contains("strip 160 红金:38 兵:0 蓝金:8 兵:0"));  // units carrying word 0 are not counted
+  EXPECT_TRUE(output.contains("strip 580 公元 101"));
+  EXPECT_TRUE(linesStartingWith(output, "banner").isEmpty());
+}
+
+TEST(TurnEnd, PriceIsTheWordLengthAtMostNine) {
+  EXPECT_EQ(unitPrice(0), 0);
+  EXPECT_EQ(unitPrice(5), 5);
+  EXPECT_EQ(unitPrice(12), 9);
+  const QStringList output = runScenario(kBothAlive + "word 4 responsible adj. 负责的\nnextword blue 4\nnextword red 9\ngold blue 9\ngold red 0\npass\n");
+  EXPECT_EQ(lineStartingWith(output, "blue 0"), "blue 0 word=4 at 5 13 rank=0 health=100 actions=0");
+  EXPECT_EQ(lineStartingWith(output, "red 0"), "red 0 word=9 at 5 1 rank=0 health=100 actions=0");  // an empty entry is free
+  EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=1 blue=1");
+}
+
+TEST(TurnEnd, AnOccupiedArsenalRaisesNothingAndOffersTheSameWordNextPass) {
+  QStringList output = runScenario(kBothAlive + "word 0 cat n. 猫\nunit red 7 5 13 word=3\nunit blue 8 5 1 word=3\nnextword red 0\npass\n");
+  EXPECT_EQ(lineStartingWith(output, "cell 5 1 "), "cell 5 1 site=0 unit=62008");
+  EXPECT_EQ(lineStartingWith(output, "cell 5 13 "), "cell 5 13 site=0 unit=61007");
+  EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=11 blue=11");
+  // Once the red unit has left the blue arsenal, blue's unit comes with the word it was offered.
+  output = runScenario(kBothAlive + "word 0 cat n. 猫\nunit red 7 5 13 word=3\npass\nprint\n"
+                       "click red 5 13 replayed\nclick red 5 12 replayed\npass\n");
+  EXPECT_EQ(output.filter("cell 5 13 ").back(), "cell 5 13 site=0 unit=62000");
+  EXPECT_EQ(output.filter(QRegularExpression("^blue 0 word=0 at 5 13")).size(), 1);
+}
+
+TEST(TurnEnd, GoldStopsAtOneHundredFifty) {
+  const QStringList output = runScenario(kBothAlive + "site 1 1 2\nsite 2 2 12\nunit red 0 5 1\nunit blue 0 5 13\ngold red 149\npass\n");
+  EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=150 blue=11");
+}
+
+TEST(TurnEnd, RestCountsDownByOneEveryPass) {
+  const QStringList output = runScenario(kBothAlive + "unit red 1 2 2 rest=3 grade=1\nunit blue 1 8 8 rest=2\nunit blue 2 8 9 rest=0\n"
+                                         "pass\nprint\npass\n");
+  EXPECT_EQ(lineStartingWith(output, "red 1"), "red 1 word=1 at 2 2 rank=201 health=100 actions=0");
+  EXPECT_EQ(lineStartingWith(output, "blue 1"), "blue 1 word=1 at 8 8 rank=100 health=100 actions=0");
+  EXPECT_EQ(output.filter("rank=101").size(), 1);  // red after two passes
+  EXPECT_EQ(output.filter(QRegularExpression("^blue 1 .*rank=0")).size(), 1);
+}
+
+TEST(TurnEnd, EachNetworkSideRaisesOnlyItsOwnUnits) {
+  const QStringList red = runScenario("mode 2\n" + kBothAlive + "pass\n");
+  EXPECT_EQ(lineStartingWith(red, "cell 5 1 "), "cell 5 1 site=0 unit=61000");
+  EXPECT_EQ(lineStartingWith(red, "cell 5 13 "), "");
+  EXPECT_EQ(lineStartingWith(red, "gold"), "gold red=11 blue=10");  // blue's gold comes from the blue machine
+  const QStringList blue = runScenario("mode 1\n" + kBothAlive + "pass\n");
+  EXPECT_EQ(lineStartingWith(blue, "cell 5 1 "), "");
+  EXPECT_EQ(lineStartingWith(blue, "cell 5 13 "), "cell 5 13 site=0 unit=62000");
+  EXPECT_EQ(lineStartingWith(blue, "gold"), "gold red=10 blue=11");
+}
+
+TEST(TurnEnd, ALoneConcealedRedUnitMeansBlueHasWon) {
+  const QStringList output = runScenario("mode 1\nsite 5 14 33\nunit red 0 2 2 grade=3\npass\n");
+  EXPECT_EQ(linesStartingWith(output, "banner"), QStringList{"banner 真聪明！你胜了！"});
+  EXPECT_TRUE(output.contains("sound blackwin.wav"));
+  EXPECT_TRUE(output.contains("close requested"));
+  // With a blue unit next to it, the red unit is seen and the game goes on.
+  const QStringList seen = runScenario("mode 1\nsite 5 14 33\nunit red 0 2 2 grade=3\nunit blue 0 3 3\npass\n");
+  EXPECT_TRUE(linesStartingWith(seen, "banner").isEmpty());
+}
+
+TEST(TurnEnd, BothSidesGoneShowsTheRedBoxFirstAndTheRestOfThePassRuns) {
+  const QStringList output = runScenario("pass\n");
+  EXPECT_EQ(linesStartingWith(output, "banner"), (QStringList{"banner 真聪明！你胜了！", "banner 努力哟！你输了！"}));
+  EXPECT_EQ(linesStartingWith(output, "sound"), (QStringList{"sound blackwin.wav", "sound whitewin.wav"}));
+  EXPECT_EQ(output.filter("close requested").size(), 2);
+  EXPECT_EQ(lineStartingWith(output, "pause"), "pause 9998");
+  EXPECT_EQ(lineStartingWith(output, "year"), "year=101 passCount=1");
+  const QStringList second = runScenario("mode 2\npass\n");
+  EXPECT_EQ(linesStartingWith(second, "banner"), (QStringList{"banner 努力哟！你输了！", "banner 真聪明！你胜了！"}));
+}
+
+TEST(TurnEnd, TheQuizComesFromTheFifthPassWhenTheOpponentHasACountedUnit) {
+  const QString setup = kBothAlive + "passcount 4\n";
+  EXPECT_TRUE(runScenario(setup + "unit red 0 2 2 word=3\npass\n").contains("quiz opened"));
+  EXPECT_FALSE(runScenario(setup + "unit red 0 2 2 word=0\npass\n").contains("quiz opened"));
+  EXPECT_FALSE(runScenario(kBothAlive + "passcount 3\nunit red 0 2 2 word=3\npass\n").contains("quiz opened"));
+  EXPECT_TRUE(runScenario("mode 2\n" + setup + "unit blue 0 2 2 word=3\npass\n").contains("quiz opened"));
+}
+
+TEST(TurnEnd, ANetworkPassWithoutClicksSendsLengthSevenTwice) {
+  const QStringList output = runScenario("mode 1\n" + kBothAlive + "nextword blue 0\npass\n");
+  const QStringList sent = linesStartingWith(output, "send");
+  ASSERT_EQ(sent.size(), 4);
+  EXPECT_EQ(sent[0], "send 71 0a 05 06 0a 13 26 04");  // the map: both headquarters, then the end byte 4
+  EXPECT_EQ(sent[1], "send 61 07");
+  EXPECT_EQ(sent[2], "send 6d 05 05");  // blue's new unit in slot 0 with word 0
+  EXPECT_EQ(sent[3], "send 67 10 05 07");  // blue gold 11, no promotion, the same length byte 7
+  EXPECT_TRUE(output.contains("caption  蓝方等待"));
+  EXPECT_EQ(lineStartingWith(output, "pause"), "pause 406");
+}
+
+TEST(TurnEnd, TheMapGoesOutOnTheFirstPassOnly) {
+  const QStringList output = runScenario("mode 2\n" + kBothAlive + "site 3 4 75\npass\nprint\npasscount 1\n");
+  EXPECT_EQ(lineStartingWith(output, "send 71"), "send 71 08 09 50 0a 05 06 0a 13 26 04");
+  EXPECT_EQ(lineStartingWith(output, "send 67"), "send 67 10 05 07");  // red's gold in mode 2
+}
+
+TEST(TurnEnd, WhileWaitingForTheOpponentAPassChangesNothing) {
+  const QStringList output = runScenario("mode 1\n" + kBothAlive + "pass\nprint\nunit blue 4 2 9\nclick blue 2 9\npass\n");
+  const QStringList after = output.mid(output.indexOf(lineStartingWith(output, "cell 2 9 ")));
+  EXPECT_TRUE(linesStartingWith(after, "send").isEmpty());
+  EXPECT_EQ(lineStartingWith(after, "year"), "year=101 passCount=1");
+  EXPECT_EQ(lineStartingWith(after, "selection"), "selection unitSelected=0 clickState=0 cell=-1,-1");
+  EXPECT_TRUE(linesStartingWith(after, "strip 5").isEmpty());  // no year drawn again
+}
+
+TEST(TurnEnd, ANetworkPassWithoutAPeerOnlySaysSo) {
+  for (const char* mode : {"mode 1\n", "mode 2\n"}) {
+    const QStringList output = runScenario(QString::fromLatin1(mode) + kBothAlive + "peer off\npass\n");
+    EXPECT_TRUE(output.contains("notice 没有连接，不能交出回合"));
+    EXPECT_EQ(lineStartingWith(output, "year"), "year=100 passCount=0");
+    EXPECT_TRUE(linesStartingWith(output, "send").isEmpty());
+    EXPECT_EQ(lineStartingWith(output, "pause"), "pause 0");
+    // With the peer back the pass goes through: nothing was left waiting.
+    const QStringList later = runScenario(QString::fromLatin1(mode) + kBothAlive + "peer off\npass\npeer on\npass\n");
+    EXPECT_EQ(lineStartingWith(later, "year"), "year=101 passCount=1");
+  }
+}
+
+}  // namespace
+}  // namespace cizhen
