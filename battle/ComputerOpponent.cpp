@@ -1,9 +1,327 @@
 #include "battle/ComputerOpponent.h"
 
+#include <cmath>
+#include <optional>
+
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "battle/Fight.h"
+#include "battle/Media.h"
+#include "battle/SideAspects.h"
+#include "platform/Canvas.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+
 namespace cizhen {
 
-// The computer's play comes with its own rules; until then it lets its units stand.
-void playComputerTurn(BattleContext&) {}
-void giveMarchOrders(BattleContext&) {}
+namespace {
+
+constexpr QPoint kBlueHeadquarters{5, 14};
+constexpr int kDestinationAttempts = 8;
+
+int& unitAt(BattleState& s, QPoint cell) { return s.unitGrid[cell.y()][cell.x()]; }
+int siteAt(const BattleState& s, QPoint cell) { return s.siteGrid[cell.y()][cell.x()]; }
+
+bool isRedKind(int unit) { return imageCode(unit) >= 610 && imageCode(unit) <= 613; }
+bool isBlueKind(int unit) { return imageCode(unit) >= 620 && imageCode(unit) <= 623; }
+// A site of kind 1 to 5: either headquarters or any town.
+bool isTownOrHeadquarters(int site) { return site > 0 && kindDigit(site) < 6; }
+
+// A block cell beyond the board is read as the nearest board cell.
+QPoint clampedCell(QPoint centre, int dRow, int dColumn) {
+  return {std::clamp(centre.x() + dColumn, 0, kColumns - 1), std::clamp(centre.y() + dRow, 0, kRows - 1)};
+}
+
+// Visits the cells of the (2 * radius + 1) square block, row offset outer; stops when `visit`
+// returns true and returns that cell.
+template <class Visit>
+std::optional<QPoint> scanBlock(QPoint centre, int radius, Visit visit) {
+  for (int dRow = -radius; dRow <= radius; ++dRow)
+    for (int dColumn = -radius; dColumn <= radius; ++dColumn) {
+      const QPoint cell = clampedCell(centre, dRow, dColumn);
+      if (visit(cell)) return cell;
+    }
+  return std::nullopt;
+}
+
+int reachOf(int rank) { return std::max(2, gradeOf(rank) + 1); }
+bool withinReach(QPoint from, QPoint to, int rank) { return manhattanDistance(from.x(), from.y(), to.x(), to.y()) < reachOf(rank); }
+
+float blueHealthAt(const BattleState& s, QPoint cell) { return s.blueRoster.health[slotOf(s.unitGrid[cell.y()][cell.x()])]; }
+
+bool isLiving(const UnitRoster& roster, int slot) { return roster.wordIndex[slot] >= 0; }
+
+// The living red slots, counted from 1 in slot order.
+int livingRedCount(const BattleState& s) {
+  int count = 0;
+  for (int slot = 0; slot < s.redRoster.slotLimit; ++slot) count += isLiving(s.redRoster, slot);
+  return count;
+}
+
+int nthLivingRed(const BattleState& s, int n) {
+  for (int slot = 0; slot < s.redRoster.slotLimit; ++slot)
+    if (isLiving(s.redRoster, slot) && --n == 0) return slot;
+  return -1;
+}
+
+void promote(BattleState& s, int slot, int levelBelow) {
+  UnitRoster& red = s.redRoster;
+  if (gradeOf(red.rank[slot]) < 3) {
+    red.rank[slot] += 1;
+    int& code = s.unitGrid[red.row[slot]][red.column[slot]];
+    if (isRedUnit(code) && slotOf(code) == slot) code += 100;  // the code's grade follows the rank's
+  }
+  if (levelOf(red.rank[slot]) < levelBelow) red.rank[slot] += 10;
+}
+
+// Two promotions at random; with several units the last ones in slot order are never drawn.
+void promoteTwoUnits(BattleContext& battle) {
+  BattleState& s = battle.state;
+  const int living = livingRedCount(s);
+  if (living == 0) return;
+  promote(s, nthLivingRed(s, battle.random.random(living - 1) + 1), 8);
+  promote(s, nthLivingRed(s, battle.random.random(std::max(living - 2, 0)) + 1), 9);
+}
+
+// The unit being handled and what its rules need to know.
+struct RedUnit {
+  int slot;
+  QPoint cell;
+  float health;  // taken when its turn starts
+};
+
+// A. The first neighbour the unit may attack. Returns false when the unit died in the fight.
+bool attackANeighbour(BattleContext& battle, RedUnit& unit) {
+  BattleState& s = battle.state;
+  const auto target = scanBlock(unit.cell, 1, [&](QPoint cell) {
+    return isBlueKind(unitAt(s, cell)) && attackRule(unit.health, blueHealthAt(s, cell));
+  });
+  if (!target) return true;
+  computerAttack(battle, target->y(), target->x(), unit.cell.y(), unit.cell.x());
+  if (!isLiving(s.redRoster, unit.slot)) return false;
+  s.redRoster.aiOrder[unit.slot] += 1;  // the attack digit; a tenth attack carries into the march digit
+  return true;
+}
+
+std::optional<QPoint> guardRule(const BattleState& s, const RedUnit& unit) {
+  if (!isTownOrHeadquarters(siteAt(s, unit.cell)) || s.redRoster.aiOrder[unit.slot] >= 10) return std::nullopt;
+  const auto otherRed = scanBlock(unit.cell, 1, [&](QPoint cell) {
+    return cell != unit.cell && imageCode(s.unitGrid[cell.y()][cell.x()]) >= 610 && imageCode(s.unitGrid[cell.y()][cell.x()]) <= 614;
+  });
+  if (otherRed) return std::nullopt;
+  return unit.cell;
+}
+
+std::optional<QPoint> takeASite(const BattleState& s, const RedUnit& unit) {
+  const int grade = gradeOf(s.redRoster.rank[unit.slot]);
+  const QPoint diagonals[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  const QPoint straights[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  auto fits = [&](QPoint step) {
+    const QPoint cell = unit.cell + step;
+    return isOnBoard(cell.x(), cell.y()) && isTownOrHeadquarters(siteAt(s, cell)) && s.unitGrid[cell.y()][cell.x()] == 0;
+  };
+  if (grade >= 2)
+    for (QPoint step : diagonals)
+      if (fits(step)) return unit.cell + step;
+  for (QPoint step : straights)
+    if (fits(step)) return unit.cell + step;
+  return std::nullopt;
+}
+
+std::optional<QPoint> closeIn(const BattleState& s, const RedUnit& unit, std::optional<QPoint> weakTarget) {
+  if (!weakTarget) return std::nullopt;
+  const int rank = s.redRoster.rank[unit.slot];
+  return scanBlock(*weakTarget, 1, [&](QPoint cell) { return s.unitGrid[cell.y()][cell.x()] == 0 && withinReach(unit.cell, cell, rank); });
+}
+
+std::optional<QPoint> march(BattleState& s, const RedUnit& unit) {
+  if (s.redRoster.aiOrder[unit.slot] < 20) return std::nullopt;
+  std::optional<QPoint> firstBlue;
+  for (int row = 0; row < kRows && !firstBlue; ++row)
+    for (int column = 0; column < kColumns && !firstBlue; ++column)
+      if (isBlueUnit(s.unitGrid[row][column])) firstBlue = QPoint(column, row);
+  if (firstBlue) {
+    s.aiTargetColumn = firstBlue->x();
+    s.aiTargetRow = firstBlue->y();
+    if (s.aiRecallCounter == 1) {
+      s.aiRememberedColumn = firstBlue->x();
+      s.aiRememberedRow = firstBlue->y();
+    }
+  }
+  if (s.aiMood < 3) {
+    s.aiTargetColumn = kBlueHeadquarters.x();
+    s.aiTargetRow = kBlueHeadquarters.y();
+  }
+  if (s.aiMood >= 3 && s.aiMood <= 5 && s.aiRecallCounter > 1) {
+    s.aiTargetColumn = s.aiRememberedColumn;
+    s.aiTargetRow = s.aiRememberedRow;
+    s.aiRecallCounter = 0;
+  }
+  if (!firstBlue) return std::nullopt;
+  const int rank = s.redRoster.rank[unit.slot];
+  int best = 900;
+  std::optional<QPoint> nearest;
+  scanBlock(unit.cell, 2, [&](QPoint cell) {
+    if (s.unitGrid[cell.y()][cell.x()] != 0 || !withinReach(unit.cell, cell, rank)) return false;
+    const int distance = manhattanDistance(cell.x(), cell.y(), s.aiTargetColumn, s.aiTargetRow);
+    if (distance < best) {
+      best = distance;
+      nearest = cell;
+    }
+    return false;
+  });
+  return nearest;
+}
+
+// One random step; a step off the board is turned back onto it.
+std::optional<QPoint> wander(BattleContext& battle, const RedUnit& unit) {
+  BattleState& s = battle.state;
+  const int g = battle.random.random(12);
+  int row = unit.cell.y(), column = unit.cell.x();
+  if (g == 0) --row;
+  if (g >= 5) {
+    if (unit.health > 30.0f) ++row;
+    else if (unit.health <= 20.0f) --row;
+  }
+  if (g == 2 || g == 4) --column;
+  if (g == 1 || g == 3) ++column;
+  if (row < 0) row = 0;
+  if (row > 14) row = 13;
+  if (column > 10) column = 9;
+  if (column < 0) column = 1;
+  if (s.unitGrid[row][column] != 0) return std::nullopt;
+  int& order = s.redRoster.aiOrder[unit.slot];
+  if (order >= 10 && row == 14) order %= 10;  // the march ends at the last row
+  return QPoint(column, row);
+}
+
+// C. Where the unit goes: the first rule that gives a cell, in up to 8 attempts.
+QPoint chooseDestination(BattleContext& battle, const RedUnit& unit, std::optional<QPoint> weakTarget) {
+  BattleState& s = battle.state;
+  for (int attempt = 0; attempt < kDestinationAttempts; ++attempt) {
+    std::optional<QPoint> destination = guardRule(s, unit);
+    if (!destination) destination = takeASite(s, unit);
+    if (!destination) destination = closeIn(s, unit, weakTarget);
+    if (!destination) destination = march(s, unit);
+    if (!destination) destination = wander(battle, unit);
+    if (destination) return *destination;
+  }
+  return unit.cell;
+}
+
+// D. The move, with the site's effect.
+void moveUnit(BattleContext& battle, const RedUnit& unit, QPoint destination) {
+  BattleState& s = battle.state;
+  UnitRoster& red = s.redRoster;
+  if (imageCode(unitAt(s, destination)) != 0 || restTurnsOf(red.rank[unit.slot]) != 0 || !(red.health[unit.slot] > 0.0f)) return;
+  eraseCell(battle, s.aiUnitX, s.aiUnitY);
+  const Picture left = kRedAspects.vacated[kindDigit(siteAt(s, unit.cell))];
+  if (left != kNone) battle.canvas.draw(s.aiUnitX, s.aiUnitY, s.picture(left));
+
+  const int code = unitAt(s, unit.cell);
+  unitAt(s, destination) = code;
+  unitAt(s, unit.cell) = 0;
+  red.column[unit.slot] = destination.x();
+  red.row[unit.slot] = destination.y();
+  int& site = s.siteGrid[destination.y()][destination.x()];
+  const int kind = kindDigit(site);
+  if (isTownOrHeadquarters(site)) red.health[unit.slot] = 100.0f;
+  if (site > 0 && kRedAspects.captures[kind]) {
+    site = siteAfterCapture(site, Side::Red);
+    battle.sound.play(sounds::kDeath);
+  }
+  if (kind == kTerrain7) red.rank[unit.slot] += 200;
+  if (kind == kTerrain8) red.rank[unit.slot] += 300;
+  const int x = cellX(destination.x()), y = cellY(destination.y());
+  if (const QImage* picture = unitPicture(s, imageCode(code))) battle.canvas.draw(x, y, *picture);
+  drawUnitLabel(battle, Side::Red, x, y, unit.slot, LabelStyle::Normal);
+}
+
+// The red units that take part: living slots whose recorded cell holds a unit.
+template <class Act>
+void forEachActiveRedUnit(BattleState& s, Act act) {
+  for (int slot = 0; slot < s.redRoster.slotLimit; ++slot) {
+    const QPoint cell(s.redRoster.column[slot], s.redRoster.row[slot]);
+    if (isLiving(s.redRoster, slot) && isOnBoard(cell.x(), cell.y()) && unitAt(s, cell) > 0) act(slot, cell);
+  }
+}
+
+void actWithUnit(BattleContext& battle, int slot, QPoint cell) {
+  BattleState& s = battle.state;
+  s.aiUnitColumn = cell.x();
+  s.aiUnitRow = cell.y();
+  s.aiUnitX = cellX(cell.x());
+  s.aiUnitY = cellY(cell.y());
+  if (s.passCount == 0) return;  // on the first pass the computer only promotes
+  RedUnit unit{slot, cell, s.redRoster.health[slot]};
+  if (!attackANeighbour(battle, unit)) return;
+  const auto weakTarget = scanBlock(unit.cell, 2, [&](QPoint c) {
+    return isBlueKind(unitAt(s, c)) && std::trunc(blueHealthAt(s, c)) + 10.0f <= unit.health;
+  });
+  moveUnit(battle, unit, chooseDestination(battle, unit, weakTarget));
+}
+
+// A unit that made no attack of its own may strike once per row of its block.
+void followUpAttacks(BattleContext& battle, int slot, QPoint cell) {
+  BattleState& s = battle.state;
+  for (int dRow = -1; dRow <= 1; ++dRow) {
+    for (int dColumn = -1; dColumn <= 1; ++dColumn) {
+      const QPoint target = clampedCell(cell, dRow, dColumn);
+      if (!isBlueKind(unitAt(s, target)) || !attackRule(s.redRoster.health[slot], blueHealthAt(s, target))) continue;
+      if (s.redRoster.aiOrder[slot] % 10 == 0) computerAttack(battle, target.y(), target.x(), cell.y(), cell.x());
+      break;
+    }
+    if (!isLiving(s.redRoster, slot)) return;
+  }
+}
+
+void freeSlot(UnitRoster& roster, int slot, bool withOrder) {
+  roster.wordIndex[slot] = -1;
+  roster.column[slot] = 0;
+  roster.row[slot] = 0;
+  roster.health[slot] = 0.0f;
+  roster.rank[slot] = 0;
+  if (withOrder) roster.aiOrder[slot] = 0;
+}
+
+// After a fight: a slot whose recorded cell no longer holds a unit code is freed.
+void reconcileRosters(BattleState& s) {
+  for (Side side : {Side::Red, Side::Blue}) {
+    UnitRoster& roster = s.roster(side);
+    for (int slot = 0; slot < roster.slotLimit && roster.isSlot(slot); ++slot)
+      if (isLiving(roster, slot) && s.unitGrid[roster.row[slot]][roster.column[slot]] < 60000) freeSlot(roster, slot, side == Side::Red);
+  }
+}
+
+}  // namespace
+
+bool attackRule(float red, float blue) { return std::trunc(blue) <= red || red > 30.0f; }
+
+void computerAttack(BattleContext& battle, int targetRow, int targetColumn, int attackerRow, int attackerColumn) {
+  BattleState& s = battle.state;
+  s.selectedColumn = attackerColumn;
+  s.selectedRow = attackerRow;
+  const QPoint attackerCell(attackerColumn, attackerRow), targetCell(targetColumn, targetRow);
+  fight(battle, {Side::Red, slotOf(unitAt(s, attackerCell)), attackerCell}, {Side::Blue, slotOf(unitAt(s, targetCell)), targetCell}, true);
+  reconcileRosters(s);
+}
+
+void playComputerTurn(BattleContext& battle) {
+  BattleState& s = battle.state;
+  promoteTwoUnits(battle);
+  forEachActiveRedUnit(s, [&](int slot, QPoint cell) { actWithUnit(battle, slot, cell); });
+  if (s.passCount > 0) forEachActiveRedUnit(s, [&](int slot, QPoint cell) { followUpAttacks(battle, slot, cell); });
+}
+
+void giveMarchOrders(BattleContext& battle) {
+  UnitRoster& red = battle.state.redRoster;
+  int ordered = 0;
+  for (int slot = 0; slot < red.slotLimit && ordered < 20; ++slot) {
+    if (red.wordIndex[slot] <= 0) continue;
+    red.aiOrder[slot] = red.aiOrder[slot] % 10 + 20;
+    ++ordered;
+  }
+}
 
 }  // namespace cizhen

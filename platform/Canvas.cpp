@@ -45,6 +45,7 @@ void Canvas::stamp(const Pixels& target, int x, int y) {
 void Canvas::lineTo(int x, int y) {
   const QPoint from = penPosition_;
   penPosition_ = {x, y};
+  if (isBlind()) return;
   const int dx = std::abs(x - from.x());
   const int dy = -std::abs(y - from.y());
   const int stepX = from.x() < x ? 1 : -1;
@@ -80,7 +81,9 @@ void Canvas::lineTo(int x, int y) {
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom) {
-  if (right <= left || bottom <= top) return;
+  const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
+  if (area.isEmpty()) return;
+  left = area.left(), top = area.top(), right = area.right() + 1, bottom = area.bottom() + 1;
   const QRgb color = brush_.color.rgb();
   const Pixels target = pixels();
   for (int py = top; py < bottom; ++py)
@@ -89,7 +92,7 @@ void Canvas::fillRect(int left, int top, int right, int bottom) {
 }
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
-  if (right <= left || bottom <= top) return;
+  if (right <= left || bottom <= top || isBlind()) return;
   if (brush_.style == BrushStyle::Solid) fillRect(left, top, right, bottom);
   // The outline runs along the inside of the rectangle: columns left..right-1, rows top..bottom-1.
   const QPoint saved = penPosition_;
@@ -166,6 +169,7 @@ void Canvas::blend(int x, int y, const QImage& picture) {
 void Canvas::textOut(int x, int y, const QByteArray& cp936Text) {
   if (cp936Text.isEmpty()) return;
   if (textDrawn_) textDrawn_(x, y, font_.points, cp936Text);
+  if (isBlind()) return;
   const QImage& rendered = renderedText(cp936Text);
   const QRect box(QPoint(x, y), rendered.size());
   if (brush_.style == BrushStyle::Solid) {
@@ -178,7 +182,7 @@ void Canvas::textOut(int x, int y, const QByteArray& cp936Text) {
 }
 
 void Canvas::draw(int x, int y, const QImage& picture) {
-  if (picture.isNull()) return;
+  if (picture.isNull() || isBlind()) return;
   if (picture.format() != QImage::Format_RGB32) {
     QPainter painter(&image_);
     painter.drawImage(QPoint(x, y), picture);

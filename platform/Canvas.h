@@ -46,6 +46,10 @@ struct CanvasFont {
 class Canvas {
  public:
   Canvas(int width, int height, QColor background = QColor(240, 240, 240));
+  // A canvas of no pixels: it keeps the drawing state but draws nothing, for battles that run
+  // by the thousand without anyone looking.
+  static Canvas blind() { return Canvas(0, 0); }
+  bool isBlind() const { return image_.isNull(); }
 
   // The picture the window shows.
   const QImage& image() const { return image_; }

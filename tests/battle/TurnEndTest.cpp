@@ -40,16 +40,19 @@ TEST(TurnEnd, PriceIsTheWordLengthAtMostNine) {
   EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=1 blue=1");
 }
 
-TEST(TurnEnd, AnOccupiedArsenalRaisesNothingAndOffersTheSameWordNextPass) {
-  QStringList output = runScenario(kBothAlive + "word 0 cat n. 猫\nunit red 7 5 13 word=3\nunit blue 8 5 1 word=3\nnextword red 0\npass\n");
-  EXPECT_EQ(lineStartingWith(output, "cell 5 1 "), "cell 5 1 site=0 unit=62008");
-  EXPECT_EQ(lineStartingWith(output, "cell 5 13 "), "cell 5 13 site=0 unit=61007");
-  EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=11 blue=11");
-  // Once the red unit has left the blue arsenal, blue's unit comes with the word it was offered.
-  output = runScenario(kBothAlive + "word 0 cat n. 猫\nunit red 7 5 13 word=3\npass\nprint\n"
-                       "click red 5 13 replayed\nclick red 5 12 replayed\npass\n");
-  EXPECT_EQ(output.filter("cell 5 13 ").back(), "cell 5 13 site=0 unit=62000");
-  EXPECT_EQ(output.filter(QRegularExpression("^blue 0 word=0 at 5 13")).size(), 1);
+TEST(TurnEnd, AnOccupiedArsenalRaisesNothingAndKeepsTheWordForTheNextPass) {
+  // Each arsenal holds a unit of the other side.
+  const QStringList output = runScenario(kBothAlive + "word 0 cat n. 猫\nunit red 7 5 13 word=3\nunit blue 8 5 1 word=3\n"
+                                         "nextword red 2\nnextword blue 4\npass\n");
+  EXPECT_TRUE(lineStartingWith(output, "cell 5 1 ").endsWith("unit=62008"));
+  EXPECT_TRUE(lineStartingWith(output, "cell 5 13 ").startsWith("cell 5 13 site=0 unit=61"));  // promoted, still there
+  EXPECT_EQ(lineStartingWith(output, "red 0"), "");
+  EXPECT_EQ(lineStartingWith(output, "blue 0"), "");
+  EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=11 blue=11");  // nothing paid
+  EXPECT_EQ(lineStartingWith(output, "nextWord"), "nextWord red=2 blue=4");
+  // An own unit blocks the arsenal just the same.
+  const QStringList own = runScenario("mode 2\n" + kBothAlive + "unit red 3 5 1\nnextword red 6\npass\n");
+  EXPECT_EQ(lineStartingWith(own, "nextWord"), "nextWord red=6 blue=0");
 }
 
 TEST(TurnEnd, GoldStopsAtOneHundredFifty) {
@@ -58,12 +61,13 @@ TEST(TurnEnd, GoldStopsAtOneHundredFifty) {
 }
 
 TEST(TurnEnd, RestCountsDownByOneEveryPass) {
-  const QStringList output = runScenario(kBothAlive + "unit red 1 2 2 rest=3 grade=1\nunit blue 1 8 8 rest=2\nunit blue 2 8 9 rest=0\n"
-                                         "pass\nprint\npass\n");
-  EXPECT_EQ(lineStartingWith(output, "red 1"), "red 1 word=1 at 2 2 rank=201 health=100 actions=0");
-  EXPECT_EQ(lineStartingWith(output, "blue 1"), "blue 1 word=1 at 8 8 rank=100 health=100 actions=0");
-  EXPECT_EQ(output.filter("rank=101").size(), 1);  // red after two passes
-  EXPECT_EQ(output.filter(QRegularExpression("^blue 1 .*rank=0")).size(), 1);
+  const QStringList red = runScenario("mode 2\n" + kBothAlive + "unit red 1 2 2 rest=3 grade=1\npass\n");
+  EXPECT_EQ(lineStartingWith(red, "red 1"), "red 1 word=1 at 2 2 rank=201 health=100 actions=0");
+  // Blue, far from the computer's new units, over two passes.
+  const QStringList blue = runScenario(kBothAlive + "unit blue 1 8 10 rest=2\nunit blue 2 9 10 rest=0\npass\nprint\npass\n");
+  EXPECT_EQ(blue.filter(QRegularExpression("^blue 1 ")), (QStringList{"blue 1 word=1 at 8 10 rank=100 health=100 actions=0",
+                                                                      "blue 1 word=1 at 8 10 rank=0 health=100 actions=0"}));
+  EXPECT_EQ(blue.filter(QRegularExpression("^blue 2 .*rank=0 ")).size(), 2);  // never below 0
 }
 
 TEST(TurnEnd, EachNetworkSideRaisesOnlyItsOwnUnits) {

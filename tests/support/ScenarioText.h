@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "support/QtPrinters.h"
 #include "tools/scenario/ScenarioRunner.h"
 
 namespace cizhen::testing {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/FileChooser.h"
+#include "support/QtPrinters.h"
 #include "platform/Notices.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"

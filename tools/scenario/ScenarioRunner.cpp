@@ -226,6 +226,7 @@ struct ScenarioRunner::Battle {
     output.append(QStringLiteral("move length=%1 bytes=%2").arg(state.moveTextLength).arg(bytes.join(QLatin1Char(','))));
     output.append(QStringLiteral("gold red=%1 blue=%2").arg(state.redGold).arg(state.blueGold));
     output.append(QStringLiteral("year=%1 passCount=%2").arg(state.year).arg(state.passCount));
+    output.append(QStringLiteral("nextWord red=%1 blue=%2").arg(state.nextRedWord).arg(state.nextBlueWord));
     for (const QByteArray& message : peer.sent) output.append(QStringLiteral("send ") + QString::fromLatin1(message.toHex(' ')));
     output.append(log.events);
     for (const QString& file : sound.played) output.append(QStringLiteral("sound ") + file);
