@@ -8,6 +8,7 @@
 
 #include "platform/Fonts.h"
 #include "tools/cizhen-tool/ScenarioCommand.h"
+#include "tools/cizhen-tool/SimulateCommand.h"
 #include "tools/cizhen-tool/WordsCommand.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   const QString command = arguments.takeFirst();
   if (command == QLatin1String("words")) return cizhen::tool::runWordsCommand(arguments);
   if (command == QLatin1String("scenario")) return cizhen::tool::runScenarioCommand(arguments);
+  if (command == QLatin1String("simulate")) return cizhen::tool::runSimulateCommand(arguments);
   std::fprintf(stderr, "cizhen-tool: unknown command %s\n\n%s", command.toLocal8Bit().constData(), kUsage);
   return 2;
 }

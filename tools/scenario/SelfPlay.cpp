@@ -1,0 +1,198 @@
+#include "tools/scenario/SelfPlay.h"
+
+#include <QDir>
+#include <random>
+#include <vector>
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "battle/NewGame.h"
+#include "battle/PointerInput.h"
+#include "battle/TurnEnd.h"
+#include "network/PeerLink.h"
+#include "platform/Canvas.h"
+#include "platform/Cp936.h"
+#include "platform/DataFiles.h"
+#include "platform/Pause.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+#include "vocabulary/WordFileImport.h"
+#include "vocabulary/WordTable.h"
+
+namespace cizhen {
+
+namespace {
+
+struct Silence final : SoundPlayer {
+  void play(const QString&) override {}
+};
+struct NoWait final : Pause {
+  void wait(int) override {}
+};
+struct Unwatched final : BattleWindowHooks {
+  void setCaption(const QString&) override {}
+  void appendNotice(const QString&) override {}
+  void requestClose() override {}
+};
+struct NoQuiz final : QuizLink {
+  void showQuiz() override {}
+  int promotedSlot() const override { return 0; }
+  void clearPromotedSlot() override {}
+};
+
+const WordTable& sampleWords(const QString& file) {
+  static WordTable table;
+  static QString loaded;
+  if (loaded != file) {
+    table = WordTable();
+    importWordFile(file, ImportOptions{}, table, QDir::temp());
+    loaded = file;
+  }
+  return table;
+}
+
+QPoint centreOf(QPoint cell) { return {cell.x() * 72 + 41, cell.y() * 35 + 19}; }
+
+// The blue player: every unit in turn, in random order, attacks a red neighbour when it can,
+// mostly holds the blue sites it stands on, moves (mostly towards red's side) when it can, and
+// is left alone otherwise.
+class ScriptedBluePlayer {
+ public:
+  explicit ScriptedBluePlayer(std::uint32_t seed) : random_(seed) {}
+
+  void playTurn(BattleContext& battle) {
+    BattleState& s = battle.state;
+    std::vector<int> slots;
+    for (int slot = 0; slot < s.blueRoster.slotLimit; ++slot)
+      if (s.blueRoster.wordIndex[slot] >= 0) slots.push_back(slot);
+    std::shuffle(slots.begin(), slots.end(), random_);
+    for (int slot : slots) playUnit(battle, slot);
+  }
+
+ private:
+  void click(BattleContext& battle, QPoint cell) { FormMouseDown(battle, centreOf(cell).x(), centreOf(cell).y()); }
+
+  std::vector<QPoint> cellsAround(QPoint from, int radius, auto accept) {
+    std::vector<QPoint> cells;
+    for (int row = from.y() - radius; row <= from.y() + radius; ++row)
+      for (int column = from.x() - radius; column <= from.x() + radius; ++column)
+        if (isOnBoard(column, row) && QPoint(column, row) != from && accept(QPoint(column, row))) cells.push_back({column, row});
+    return cells;
+  }
+
+  bool attackFrom(BattleContext& battle, QPoint cell) {
+    BattleState& s = battle.state;
+    const auto targets = cellsAround(cell, 1, [&](QPoint c) { return isRedUnit(s.unitGrid[c.y()][c.x()]); });
+    if (targets.empty() || random_() % 10 < 1) return false;
+    click(battle, targets[random_() % targets.size()]);
+    return true;
+  }
+
+  void playUnit(BattleContext& battle, int slot) {
+    BattleState& s = battle.state;
+    UnitRoster& blue = s.blueRoster;
+    if (blue.wordIndex[slot] < 0) return;  // fell earlier in this turn
+    const QPoint cell(blue.column[slot], blue.row[slot]);
+    click(battle, cell);
+    if (!s.unitSelected) return;
+    if (attackFrom(battle, cell)) return;
+    const int reach = std::max(2, gradeOf(blue.rank[slot]) + 1);
+    auto moves = cellsAround(cell, reach - 1, [&](QPoint c) {
+      return s.unitGrid[c.y()][c.x()] == 0 && manhattanDistance(c.x(), c.y(), cell.x(), cell.y()) < reach;
+    });
+    const int standingOn = kindDigit(s.siteGrid[cell.y()][cell.x()]);
+    const bool holdsASite = (standingOn == kBlueHeadquarters || standingOn == kBlueTown) && random_() % 10 < 8;
+    if (moves.empty() || restTurnsOf(blue.rank[slot]) != 0 || holdsASite) {
+      click(battle, cell);  // deselect
+      return;
+    }
+    if (random_() % 10 < 6)  // mostly forward, towards red's home rows
+      std::stable_sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    else
+      std::shuffle(moves.begin(), moves.end(), random_);
+    const QPoint target = moves.front();
+    click(battle, target);
+    if (blue.wordIndex[slot] >= 0 && blue.column[slot] == target.x() && blue.row[slot] == target.y()) attackFrom(battle, target);
+  }
+
+  std::mt19937 random_;
+};
+
+QString describe(const char* what, Side side, int slot) {
+  return QStringLiteral("%1 (%2 slot %3)").arg(QLatin1String(what), side == Side::Red ? QStringLiteral("red") : QStringLiteral("blue")).arg(slot);
+}
+
+}  // namespace
+
+QString checkBattleConsistency(const BattleState& s) {
+  for (Side side : {Side::Red, Side::Blue}) {
+    const UnitRoster& roster = s.roster(side);
+    for (int slot = 0; slot < roster.capacity; ++slot) {
+      if (roster.wordIndex[slot] < 0) continue;
+      if (!isOnBoard(roster.column[slot], roster.row[slot])) return describe("a living slot stands off the board", side, slot);
+      const int code = s.unitGrid[roster.row[slot]][roster.column[slot]];
+      if (!isUnitOf(side, code) || slotOf(code) != slot) return describe("a living slot's cell does not name it", side, slot);
+      if (!(roster.health[slot] >= 0.0f && roster.health[slot] <= 100.0f)) return describe("health out of range", side, slot);
+    }
+  }
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      const int code = s.unitGrid[row][column];
+      if (code == 0) continue;
+      const Side side = isRedUnit(code) ? Side::Red : Side::Blue;
+      const UnitRoster& roster = s.roster(side);
+      const int slot = slotOf(code);
+      if (!isRedUnit(code) && !isBlueUnit(code)) return QStringLiteral("cell %1,%2 holds no unit code: %3").arg(column).arg(row).arg(code);
+      if (!roster.isSlot(slot) || roster.wordIndex[slot] < 0 || roster.column[slot] != column || roster.row[slot] != row)
+        return QStringLiteral("cell %1,%2 names a slot that is not there: %3").arg(column).arg(row).arg(code);
+      if (gradeOf(roster.rank[slot]) != imageCode(code) % 10)
+        return QStringLiteral("cell %1,%2: the code's grade is not the rank's: %3, rank %4").arg(column).arg(row).arg(code).arg(roster.rank[slot]);
+    }
+  if (s.redGold < 0 || s.redGold > 150 || s.blueGold < 0 || s.blueGold > 150)
+    return QStringLiteral("gold out of range: red %1, blue %2").arg(s.redGold).arg(s.blueGold);
+  return {};
+}
+
+SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) {
+  const QString wordFile = options.wordFile.isEmpty() ? QDir(dataDirectory()).filePath(QStringLiteral("words/common-a.txt")) : options.wordFile;
+  BattleState state;
+  state.difficulty = options.difficulty;
+  Canvas canvas = Canvas::blind();
+  Silence sound;
+  NoWait pause;
+  SeededRandom random(seed);
+  Unwatched window;
+  BattleContext battle{state, canvas, sound, pause, random, sampleWords(wordFile), window};
+  NoPeer peer;
+  NoQuiz quiz;
+  TurnEndLinks links{peer, quiz};
+
+  SelfPlayResult result;
+  const QByteArray won = cp936("真聪明！你胜了！"), lost = cp936("努力哟！你输了！");
+  bool blueWon = false, redWon = false;
+  canvas.setTextListener([&](int, int, int points, const QByteArray& text) {
+    if (points != 30) return;
+    blueWon = blueWon || text == won;  // the player's side, blue, against the computer
+    redWon = redWon || text == lost;
+  });
+
+  startNewGame(battle, 0);
+  FormPaint(battle, 1);  // the first paint lays the map
+  ScriptedBluePlayer blue(seed ^ 0x9e3779b9u);
+  while (result.passes < options.passLimit && !blueWon && !redWon) {
+    blue.playTurn(battle);
+    Button1Click(battle, links);
+    ++result.passes;
+    result.brokenCheck = checkBattleConsistency(state);
+    if (!result.brokenCheck.isEmpty()) break;
+  }
+  result.winner = blueWon && redWon ? SelfPlayResult::Winner::Both
+                  : blueWon        ? SelfPlayResult::Winner::Blue
+                  : redWon         ? SelfPlayResult::Winner::Red
+                                   : SelfPlayResult::Winner::None;
+  return result;
+}
+
+}  // namespace cizhen
