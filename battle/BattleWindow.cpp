@@ -1,6 +1,7 @@
 #include "battle/BattleWindow.h"
 
 #include <QEvent>
+#include <functional>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,11 +73,29 @@ struct NoQuiz final : QuizLink {
   int promotedSlot() const override { return 0; }
   void clearPromotedSlot() override {}
 };
+
+// The quiz covers the board; when it closes the board is painted again at once, before the
+// pass goes on, so what the rest of the pass draws (the status line, the year) stays in sight.
+class RepaintingQuiz final : public QuizLink {
+ public:
+  RepaintingQuiz(QuizLink& quiz, std::function<void()> repaint) : quiz_(quiz), repaint_(std::move(repaint)) {}
+  void showQuiz() override {
+    quiz_.showQuiz();
+    repaint_();
+  }
+  int promotedSlot() const override { return quiz_.promotedSlot(); }
+  void clearPromotedSlot() override { quiz_.clearPromotedSlot(); }
+
+ private:
+  QuizLink& quiz_;
+  std::function<void()> repaint_;
+};
 }  // namespace
 
 void TForm4::Button1Click() {
   static NoQuiz noQuiz;
-  TurnEndLinks links{*peer_, quiz_ ? *quiz_ : noQuiz};
+  RepaintingQuiz quiz(quiz_ ? *quiz_ : noQuiz, [this] { FormPaint(); });
+  TurnEndLinks links{*peer_, quiz};
   closeRequested_ = false;
   cizhen::Button1Click(context_, links);
   // The game is over: the window closes once the whole pass has run.
@@ -94,14 +113,14 @@ void TForm4::requestPaint() {
 }
 
 void TForm4::showEvent(QShowEvent* event) {
-  Form::showEvent(event);  // a new opening starts a new game first
+  Form::showEvent(event);  // a new opening starts a new game first; shown again after hiding
   requestPaint();
 }
 
 bool TForm4::event(QEvent* event) {
-  // Back from the quiz or another window, or restored: the platform wants the window redrawn.
-  if (event->type() == QEvent::WindowActivate || (event->type() == QEvent::WindowStateChange && !isMinimized()))
-    requestPaint();
+  // Restored from the task bar: the window is painted again. (The picture itself survives being
+  // covered by other windows; the quiz repaints the board itself when it closes.)
+  if (event->type() == QEvent::WindowStateChange && !isMinimized()) requestPaint();
   return Form::event(event);
 }
 

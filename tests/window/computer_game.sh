@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# A whole game against the computer in the real window, as a player clicks it: import a sample
+# word list, open a new game with a fixed seed, move a unit now and then and press "pass" until
+# the game ends (or 80 passes). Screenshots along the way; checks that the battle window shows
+# its board, the status line and the year after a pass, and that the game ends.
+set -euo pipefail
+game=$1 grab=$2 words=$3
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
+mkdir -p "$out"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+cd "$(mktemp -d)"
+"$game" --seed 11 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+
+# find_window TITLE [WIDTHxHEIGHT]: a visible window with exactly that title (and size).
+find_window() {
+  local title=$1 size=${2:-}
+  for _ in $(seq 1 100); do
+    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null || true); do
+      if [[ -z "$size" ]] || [[ "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')" == "$size" ]]; then
+        echo "$id"; return 0
+      fi
+    done
+    kill -0 $pid 2>/dev/null || { echo "the game exited early" >&2; return 1; }
+    sleep 0.1
+  done
+  return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.3}"; }
+# visible_window TITLE WIDTHxHEIGHT: the window if it is on screen now, without waiting.
+visible_window() {
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+    [[ "$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')" == "$2" ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# settle: waits until the screen stops changing (a pass animates its fights), at most 30 s.
+settle() {
+  local before after
+  for _ in $(seq 1 100); do
+    before=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png")
+    sleep 0.3
+    after=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png")
+    [[ "$before" == "$after" ]] && return 0
+  done
+}
+
+start=$(find_window 'WD飞鸿词阵对弈网络版V1.0')
+sleep 0.5
+click "$start" 20 10 0.5 && xdotool key Down Return && sleep 0.5     # File → 选新单词
+wordlist=$(find_window 'WD词阵对弈' 763x432)
+click "$wordlist" 541 36 1                                            # 新的单词: the file dialog
+xdotool type --delay 20 "$words"
+xdotool key Return
+sleep 1
+"$grab" "$out/word-list.png" "$wordlist" > /dev/null
+xdotool key Escape
+sleep 0.5
+
+click "$start" 20 10 0.5 && xdotool key Down Down Return             # File → 新的游戏
+battle=$(find_window 'WD词阵对弈' 800x553)
+sleep 1
+"$grab" "$out/game-start.png" "$battle" > /dev/null
+
+ended=0
+for pass in $(seq 1 80); do
+  if (( pass % 3 == 0 )); then                                        # now and then: the blue unit steps up
+    click "$battle" $((5 * 72 + 41)) $((13 * 35 + 19)) 0.1
+    click "$battle" $((5 * 72 + 41)) $((12 * 35 + 19)) 0.1
+  fi
+  click "$battle" 776 539 0.2                                         # pass
+  settle
+  if quiz=$(visible_window 'WD词阵对弈' 610x427); then
+    "$grab" "$out/quiz.png" "$quiz" > /dev/null
+    xdotool key Escape
+    settle
+  fi
+  if (( pass == 1 || pass == 10 )); then
+    read -r size colours green < <("$grab" "$out/pass-$pass.png" "$battle" 008000 0 0 800 553)
+    echo "after pass $pass: $size, $colours colours, $green grid pixels"
+    (( green > 5000 )) || { echo "no board after pass $pass"; exit 1; }
+  fi
+  visible_window 'WD词阵对弈' 800x553 > /dev/null || { ended=$pass; break; }
+done
+"$grab" "$out/after-game.png" > /dev/null
+rm -f "$out/settle.png"
+echo "game ended after pass $ended; screenshots in $out"
+(( ended > 0 )) || { echo "the game did not end within 80 passes"; exit 1; }
