@@ -23,7 +23,8 @@ Program::Program(ProgramServices services) : services_(services) {
   windows_.battle = battle_.get();
   rules_ = std::make_unique<TForm5>(services_.notices, start_.get());
   windows_.rules = rules_.get();
-  quiz_ = std::make_unique<TForm6>(start_.get());
+  quiz_ = std::make_unique<TForm6>(
+      QuizWindowServices{wordList_->table(), battle_->state(), services_.random, start_->options()}, start_.get());
   windows_.quiz = quiz_.get();
   battle_->setQuiz(*quiz_);
   start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64})));

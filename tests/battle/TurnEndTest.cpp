@@ -122,6 +122,13 @@ TEST(TurnEnd, ANetworkPassWithoutClicksSendsLengthSevenTwice) {
   EXPECT_EQ(lineStartingWith(output, "pause"), "pause 406");
 }
 
+TEST(TurnEnd, ThePromotionOfTheQuizGoesOutWithTheTurnEnd) {
+  const QStringList output = runScenario("mode 1\n" + kBothAlive + "unit blue 6 2 9 word=3\nquiz right\npass\n");
+  EXPECT_EQ(lineStartingWith(output, "cell 2 9 "), "cell 2 9 site=0 unit=62106");
+  EXPECT_EQ(lineStartingWith(output, "send 67"), "send 67 10 0c 07");  // slot 6 + 1, sent as 12
+  EXPECT_EQ(lineStartingWith(output, "promotedSlot"), "promotedSlot=0");  // cleared once sent
+}
+
 TEST(TurnEnd, TheMapGoesOutOnTheFirstPassOnly) {
   const QStringList output = runScenario("mode 2\n" + kBothAlive + "site 3 4 75\npass\nprint\npasscount 1\n");
   EXPECT_EQ(lineStartingWith(output, "send 71"), "send 71 08 09 50 0a 05 06 0a 13 26 04");

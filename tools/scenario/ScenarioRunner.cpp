@@ -11,6 +11,7 @@
 #include "battle/PointerInput.h"
 #include "battle/TurnEnd.h"
 #include "network/PeerLink.h"
+#include "vocabulary/Quiz.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
@@ -49,11 +50,25 @@ struct RecordingPeer final : PeerLink {
   void send(const QByteArray& message) override { sent.append(message); }
 };
 
+// The quiz's text box: what it holds now.
+struct QuizLines final : QuizMemo {
+  QList<QByteArray> lines;
+  void clear() override { lines.clear(); }
+  void append(const QByteArray& line) override { lines.append(line); }
+};
+
+// The quiz as the turn end opens it: it asks its question and is closed unanswered, unless a
+// "quiz" directive answers it.
 struct ScenarioQuiz final : QuizLink {
   QStringList* events = nullptr;
-  void showQuiz() override { events->append(QStringLiteral("quiz opened")); }
-  int promotedSlot() const override { return 0; }
-  void clearPromotedSlot() override {}
+  Quiz* quiz = nullptr;
+  const int* mode = nullptr;
+  void showQuiz() override {
+    events->append(QStringLiteral("quiz opened"));
+    quiz->FormActivate(*mode);
+  }
+  int promotedSlot() const override { return quiz->promotedSlot; }
+  void clearPromotedSlot() override { quiz->promotedSlot = 0; }
 };
 
 // A directive that cannot be read.
@@ -90,6 +105,9 @@ struct ScenarioRunner::Battle {
   SeededRandom random{1};
   WindowLog log;
   RecordingPeer peer;
+  QuizLines quizLines;
+  Quiz quizState{{words, state, random, pause, quizLines}};
+  bool quizOpened = false;
   ScenarioQuiz quiz;
   TurnEndLinks links{peer, quiz};
   BattleContext context{state, canvas, sound, pause, random, words, log};
@@ -99,6 +117,8 @@ struct ScenarioRunner::Battle {
     loadPictures(state);
     setMode(0);
     quiz.events = &log.events;
+    quiz.quiz = &quizState;
+    quiz.mode = &state.opponentMode;
     // Texts on the status strip and the end-of-game banner are part of what a pass shows.
     canvas.setTextListener([this](int x, int y, int points, const QByteArray& text) {
       if (y >= 528) log.events.append(QStringLiteral("strip %1 %2").arg(x).arg(fromCp936(text)));
@@ -198,6 +218,20 @@ struct ScenarioRunner::Battle {
     }
   }
 
+  void answerQuiz(const QStringList& fields) {
+    quizState.FormActivate(state.opponentMode);
+    quizOpened = true;
+    for (const QString& press : fields.mid(1)) {
+      if (press == QLatin1String("exit")) break;
+      if (press == QLatin1String("more")) quizState.Button1Click();
+      else if (press == QLatin1String("auto")) quizState.Button7Click();
+      else if (press == QLatin1String("list")) quizState.Button8Click();
+      else if (press == QLatin1String("right")) quizState.answer(quizState.rightChoice);
+      else if (press == QLatin1String("wrong")) quizState.answer(quizState.rightChoice % 4 + 1);
+      else quizState.answer(number(press, 1, 4, "an answer"));
+    }
+  }
+
   void print(QStringList& output) {
     for (int column = 0; column < kColumns; ++column)
       for (int row = 0; row < kRows; ++row)
@@ -229,6 +263,10 @@ struct ScenarioRunner::Battle {
     output.append(QStringLiteral("nextWord red=%1 blue=%2").arg(state.nextRedWord).arg(state.nextBlueWord));
     for (const QByteArray& message : peer.sent) output.append(QStringLiteral("send ") + QString::fromLatin1(message.toHex(' ')));
     output.append(log.events);
+    if (quizOpened) {
+      for (const QByteArray& line : quizLines.lines) output.append(QStringLiteral("quizText ") + fromCp936(line));
+      output.append(QStringLiteral("promotedSlot=%1").arg(quizState.promotedSlot));
+    }
     for (const QString& file : sound.played) output.append(QStringLiteral("sound ") + file);
     output.append(QStringLiteral("pause %1").arg(pause.milliseconds));
     log.events.clear();
@@ -251,6 +289,8 @@ struct ScenarioRunner::Battle {
       unit(fields);
     } else if (directive == QLatin1String("click")) {
       click(fields);
+    } else if (directive == QLatin1String("quiz")) {
+      answerQuiz(fields);
     } else if (directive == QLatin1String("pass")) {
       Button1Click(context, links);
     } else if (directive == QLatin1String("peer")) {

@@ -1,0 +1,202 @@
+#include "vocabulary/Quiz.h"
+
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "platform/Cp936.h"
+#include "platform/Pause.h"
+#include "platform/RandomSource.h"
+#include "vocabulary/WordTable.h"
+
+namespace cizhen {
+
+namespace {
+
+const QByteArray kTwoBlanks("  ");
+
+const QByteArray& refused() {
+  static const QByteArray text = cp936(" 不能再选！！！");
+  return text;
+}
+
+QByteArray number(int value) { return QByteArray::number(value); }
+
+const QByteArray& choiceSeparator() {
+  static const QByteArray text = cp936(" 、 ");
+  return text;
+}
+
+// The roster of the player's side, as the start window's opponent choice says.
+UnitRoster& playerRoster(BattleState& battle, int opponentChoice) { return opponentChoice == 2 ? battle.redRoster : battle.blueRoster; }
+Side playerSide(int opponentChoice) { return opponentChoice == 2 ? Side::Red : Side::Blue; }
+
+int wordSlot(int index) { return WordTable::isSlot(index) ? index : 0; }
+
+}  // namespace
+
+void Quiz::FormActivate(int opponentChoice) {
+  opponentChoice_ = opponentChoice;
+  autoRan = answered = promotedSlot = unitSlot = moreClicks = givenAnswer = rightChoice = 0;
+  choiceWords.fill(0);
+  quizTexts.fill(kTwoBlanks);
+  tiedToUnit_ = false;
+  s_.memo.clear();
+  askUnitQuestion();
+}
+
+void Quiz::askUnitQuestion() {
+  const UnitRoster& roster = playerRoster(s_.battle, opponentChoice_);
+  int slots[kBlueSlots];
+  int count = 0;
+  for (int slot = 0; slot < kBlueSlots; ++slot)
+    if (roster.wordIndex[slot] >= 0) slots[count++] = slot;
+  int k = s_.random.random(count);
+  // A grade-3 unit is asked less often: a second draw replaces it, whatever it gives.
+  if (count > 0 && gradeOf(roster.rank[slots[k]]) == 3) k = s_.random.random(count);
+  if (count > 0) {
+    unitSlot = slots[k];
+    questionWord = wordSlot(roster.wordIndex[unitSlot]);
+    tiedToUnit_ = true;
+  } else {
+    questionWord = 0;  // no unit left: a question on the first word, tied to nothing
+  }
+  quizTexts[0] = s_.words.word[questionWord];
+  buildChoices();
+  s_.memo.append(kTwoBlanks);
+  s_.memo.append(" " + quizTexts[0]);
+  s_.memo.append(kTwoBlanks);
+  appendChoices();
+}
+
+void Quiz::askRandomQuestion(int word) {
+  unitSlot = 0;
+  tiedToUnit_ = false;
+  quizTexts.fill(kTwoBlanks);
+  rightChoice = 0;
+  choiceWords.fill(0);
+  givenAnswer = 0;
+  questionWord = wordSlot(word);
+  quizTexts[0] = s_.words.word[questionWord];
+  buildChoices();
+  s_.memo.append(" " + quizTexts[0]);
+  s_.memo.append(kTwoBlanks);
+  appendChoices();
+}
+
+int Quiz::drawChoice() {
+  int choice = s_.random.random(WordTable::kSlots);
+  if (choice == questionWord) choice = s_.random.random(WordTable::kSlots);
+  if (choice == questionWord) choice = s_.random.random(WordTable::kSlots);
+  return choice;
+}
+
+void Quiz::buildChoices() {
+  auto allDistinct = [this] {
+    for (int a = 1; a <= 4; ++a)
+      for (int b = a + 1; b <= 4; ++b)
+        if (choiceWords[a] == choiceWords[b]) return false;
+    return true;
+  };
+  // Four distinct wrong words; a broken random source gives up after many rounds rather than hang.
+  for (int round = 0; round < 10000; ++round) {
+    for (int n = 1; n <= 4; ++n) {
+      choiceWords[n] = drawChoice();
+      quizTexts[n] = number(n) + choiceSeparator() + s_.words.meaning[choiceWords[n]];
+    }
+    if (allDistinct()) break;
+  }
+  const int right = s_.random.random(4) + 1;
+  quizTexts[right] = number(right) + choiceSeparator() + s_.words.meaning[questionWord];
+  choiceWords[right] = questionWord;
+  rightChoice = right;
+}
+
+void Quiz::appendChoices() {
+  for (int n = 1; n <= 4; ++n) s_.memo.append(quizTexts[n]);
+}
+
+void Quiz::answer(int choice) {
+  if (moreQuestionsMode()) answered = 0;
+  if (answered == 1)
+    s_.memo.append(refused());
+  else
+    evaluate(choice);
+  answered = 1;
+  if (moreQuestionsMode()) {
+    s_.pause.wait(kAnswerWaitMs);
+    const int word = s_.random.random(WordTable::kSlots);
+    s_.memo.clear();
+    askRandomQuestion(word);
+  }
+}
+
+void Quiz::evaluate(int given) {
+  const WordTable& words = s_.words;
+  givenAnswer = given;
+  s_.memo.append(" ");
+  for (int n = 1; n <= 4; ++n) {
+    quizTexts[n] = number(n) + choiceSeparator() + words.word[choiceWords[n]] + kTwoBlanks + words.meaning[choiceWords[n]];
+    s_.memo.append(quizTexts[n]);
+  }
+  s_.memo.append(" ");
+  if (given == rightChoice && given != 0) {
+    s_.memo.append(cp936("  OK!  你很聪明哟！ "));
+    s_.memo.append(kTwoBlanks + words.word[questionWord] + cp936(" 得到一个星"));
+    if (tiedToUnit_ && !moreQuestionsMode()) promoteUnit();
+  } else if (given != 0) {
+    s_.memo.append(cp936("  可惜！你还要多努力！ "));
+  }
+  s_.memo.append(" ");
+  s_.memo.append(cp936("  注意写法： ") + words.word[questionWord]);
+}
+
+void Quiz::promoteUnit() {
+  UnitRoster& roster = playerRoster(s_.battle, opponentChoice_);
+  const int v = roster.rank[unitSlot];
+  if (v % 10 == 3 && v / 10 < 9) {
+    roster.rank[unitSlot] = v + 10;  // a level more; rest turns keep a grade-3 unit from it
+    promotedSlot = unitSlot + 1;
+  } else if (v % 10 < 3) {
+    roster.rank[unitSlot] = v + 1;
+    promotedSlot = unitSlot + 1;
+  }
+  const Side side = playerSide(opponentChoice_);
+  int& code = s_.battle.unitGrid[roster.row[unitSlot]][roster.column[unitSlot]];
+  if (isUnitOf(side, code) && slotOf(code) == unitSlot) code = unitCode(side, gradeOf(roster.rank[unitSlot]), unitSlot);
+}
+
+void Quiz::Button1Click() {
+  ++moreClicks;
+  if (autoRan == 1) {
+    moreClicks = 0;
+    s_.memo.append(refused());
+  }
+}
+
+void Quiz::Button7Click() {
+  autoRan = 1;
+  for (int i = 1; i <= 10; ++i) {
+    s_.memo.clear();
+    askRandomQuestion(s_.random.random(WordTable::kSlots));
+    s_.memo.append(kTwoBlanks);
+    s_.memo.append(cp936("上为第 ") + number(i) + cp936(" 题"));
+    s_.memo.append(QByteArray(37, '*'));
+    s_.pause.wait(kAutoRunWaitMs);
+    s_.memo.append(cp936("第 ") + number(i) + cp936(" 题答案"));
+    evaluate(0);
+    s_.pause.wait(kAutoRunWaitMs);
+  }
+  answered = 1;
+}
+
+void Quiz::Button8Click() {
+  const WordTable& words = s_.words;
+  s_.memo.clear();
+  for (int i = 0; i < WordTable::kSlots; ++i) s_.memo.append(" " + number(i + 1) + ":  " + words.word[i]);
+  s_.memo.append(" ");
+  for (int i = 0; i < WordTable::kSlots; ++i) {
+    s_.memo.append(" " + number(i + 1) + ":  " + words.word[i]);
+    s_.memo.append(" " + words.meaning[i]);
+  }
+}
+
+}  // namespace cizhen

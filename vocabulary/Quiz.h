@@ -1,0 +1,75 @@
+#pragma once
+// The meaning quiz: an English word and four Chinese meaning lines, answered with one of four
+// buttons. The first question of each opening asks about the word of one of the player's own
+// units; a right answer promotes that unit. Besides single questions: a more-questions mode,
+// an automatic run of 10 questions with their answers, and a list of all words.
+
+#include <QByteArray>
+#include <array>
+
+namespace cizhen {
+
+struct BattleState;
+struct WordTable;
+class Pause;
+class RandomSource;
+
+// The quiz's text box: lines are appended one at a time.
+class QuizMemo {
+ public:
+  virtual ~QuizMemo() = default;
+  virtual void clear() = 0;
+  virtual void append(const QByteArray& cp936Line) = 0;
+};
+
+struct QuizServices {
+  const WordTable& words;
+  BattleState& battle;
+  RandomSource& random;
+  Pause& pause;
+  QuizMemo& memo;
+};
+
+class Quiz {
+ public:
+  static constexpr int kAnswerWaitMs = 12000;
+  static constexpr int kAutoRunWaitMs = 10000;
+
+  explicit Quiz(QuizServices services) : s_(services) {}
+
+  // The window opens: everything back to its start, then the question on a unit of the
+  // player's side (blue for opponent choices 0 and 1, red for 2).
+  void FormActivate(int opponentChoice);
+  void answer(int choice);  // "1" to "4"
+  void Button1Click();      // "多出题": more-questions mode while the click count mod 10 is 1
+  void Button7Click();      // "自动10题"
+  void Button8Click();      // "列单词"
+
+  int questionWord = 0;
+  int rightChoice = 0;
+  std::array<int, 5> choiceWords{};  // [1] to [4]
+  int givenAnswer = 0;
+  int unitSlot = 0;
+  int moreClicks = 0;
+  int autoRan = 0;
+  int answered = 0;
+  int promotedSlot = 0;  // unitSlot + 1 of the unit the last right answer promoted; 0 none
+  std::array<QByteArray, 5> quizTexts;
+
+  bool moreQuestionsMode() const { return moreClicks % 10 == 1; }
+
+ private:
+  void askUnitQuestion();
+  void askRandomQuestion(int word);
+  void buildChoices();
+  void appendChoices();
+  void evaluate(int given);
+  void promoteUnit();
+  int drawChoice();
+
+  QuizServices s_;
+  int opponentChoice_ = 0;
+  bool tiedToUnit_ = false;  // the question is about the word of a unit in unitSlot
+};
+
+}  // namespace cizhen
