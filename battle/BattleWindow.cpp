@@ -12,7 +12,11 @@
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
 #include "battle/TurnEnd.h"
+#include "network/BattleMessages.h"
+#include "network/ConnectionControl.h"
+#include "network/TcpLink.h"
 #include "platform/CanvasView.h"
+#include "platform/Cp936.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "shell/StartOptions.h"
@@ -33,6 +37,11 @@ TForm4::TForm4(BattleWindowServices services, QWidget* parent)
   view_->setPressHandler([this](QPoint position) { FormMouseDown(position); });
   pause_.setPresenter([this] { view_->present(); });
   buildControls();
+  link_ = std::make_unique<TcpLink>(
+      services.port, services.notices,
+      TcpLink::Events{[this](const QString& line) { appendNotice(line); },
+                      [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
+                      [this] { return state_.opponentMode; }});
   recordCreation(state_);
 }
 
@@ -51,6 +60,8 @@ void TForm4::buildControls() {
   Button1 = place(new QPushButton(QStringLiteral("pass"), this), "Button1", {760, 531, 33, 17}, buttons);
   for (QPushButton* button : {Button1, Button2, Button3}) button->setFocusPolicy(Qt::NoFocus);
   connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
 }
 
 void TForm4::FormActivate() {
@@ -95,11 +106,37 @@ class RepaintingQuiz final : public QuizLink {
 void TForm4::Button1Click() {
   static NoQuiz noQuiz;
   RepaintingQuiz quiz(quiz_ ? *quiz_ : noQuiz, [this] { FormPaint(); });
-  TurnEndLinks links{*peer_, quiz};
+  TurnEndLinks links{*link_, quiz};
   closeRequested_ = false;
   cizhen::Button1Click(context_, links);
   // The game is over: the window closes once the whole pass has run.
   if (closeRequested_) reject();
+}
+
+void TForm4::Button2Click() { cizhen::Button2Click(context_); }
+
+void TForm4::Button3Click() {
+  ConnectionLinks links{*link_, *link_, services_.notices};
+  QString address = Edit1->text();
+  cizhen::Button3Click(context_, links, address, services_.playerName ? services_.playerName() : QString());
+  Edit1->setText(address);
+}
+
+void TForm4::received(const QByteArray& bytes, bool fromServerPeer) {
+  MessageAssembler& assembler = fromServerPeer ? fromServerPeer_ : fromClient_;
+  assembler.append(bytes);
+  while (const std::optional<QByteArray> message = assembler.next()) handleMessage(*message, fromServerPeer);
+}
+
+void TForm4::handleMessage(const QByteArray& message, bool) {
+  state_.receivedText = message;
+  if (message.startsWith(kChatMessage)) appendNotice(QStringLiteral("对方来信: ") + fromCp936(message.mid(1)));
+}
+
+void TForm4::done(int result) {
+  if (link_->serverActive()) link_->closeServer();
+  if (link_->clientActive()) link_->closeClient();
+  Form::done(result);
 }
 
 void TForm4::appendNotice(const QString& line) { Memo1->appendPlainText(line); }

@@ -2,6 +2,7 @@
 // The battle window (TForm4): the board on a persistent picture, the "pass" button and the
 // network controls. It owns the game state and forwards its events to the battle rules.
 
+#include <functional>
 #include <memory>
 
 #include "battle/BattleContext.h"
@@ -9,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "battle/TurnEnd.h"
+#include "network/MessageAssembler.h"
 #include "network/PeerLink.h"
 #include "platform/Pause.h"
 
@@ -19,6 +21,8 @@ class QPushButton;
 namespace cizhen {
 
 class CanvasView;
+class Notices;
+class TcpLink;
 struct StartOptions;
 
 struct BattleWindowServices {
@@ -26,6 +30,9 @@ struct BattleWindowServices {
   RandomSource& random;
   const WordTable& words;
   const StartOptions& startOptions;
+  Notices& notices;
+  std::function<QString()> playerName;  // the start window's name box
+  quint16 port = 2080;                   // the game's port; tests use a free one
 };
 
 class TForm4 final : public Form, private BattleWindowHooks {
@@ -46,13 +53,17 @@ class TForm4 final : public Form, private BattleWindowHooks {
   void FormMouseDown(QPoint position);
   // "pass": the end of the turn.
   void Button1Click();
+  void Button2Click();  // "net"
+  void Button3Click();  // "on"
+  TcpLink& link() { return *link_; }
 
   // The quiz that the turn end opens; the connection the turn is handed over on.
   void setQuiz(QuizLink& quiz) { quiz_ = &quiz; }
-  void setPeer(PeerLink& peer) { peer_ = &peer; }
 
  protected:
   bool event(QEvent* event) override;
+  // The window closes: its sockets are closed with it.
+  void done(int result) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -62,6 +73,8 @@ class TForm4 final : public Form, private BattleWindowHooks {
   // Paints once after the events that reveal the window, however many arrive together.
   void requestPaint();
   void buildControls();
+  void received(const QByteArray& bytes, bool fromServerPeer);
+  void handleMessage(const QByteArray& message, bool fromServerPeer);
 
   BattleWindowServices services_;
   BattleState state_;
@@ -71,8 +84,8 @@ class TForm4 final : public Form, private BattleWindowHooks {
   CanvasView* view_ = nullptr;
   bool paintRequested_ = false;
   bool closeRequested_ = false;
-  NoPeer noPeer_;
-  PeerLink* peer_ = &noPeer_;
+  std::unique_ptr<TcpLink> link_;
+  MessageAssembler fromServerPeer_, fromClient_;
   QuizLink* quiz_ = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;

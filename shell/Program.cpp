@@ -19,7 +19,9 @@ Program::Program(ProgramServices services) : services_(services) {
   wordList_ = std::make_unique<TForm3>(start_->options(), services_.notices, services_.fileChooser, start_.get());
   windows_.wordList = wordList_.get();
   battle_ = std::make_unique<TForm4>(
-      BattleWindowServices{services_.sound, services_.random, wordList_->table(), start_->options()}, start_.get());
+      BattleWindowServices{services_.sound, services_.random, wordList_->table(), start_->options(), services_.notices,
+                           [this] { return start_->playerName(); }},
+      start_.get());
   windows_.battle = battle_.get();
   rules_ = std::make_unique<TForm5>(services_.notices, start_.get());
   windows_.rules = rules_.get();

@@ -23,7 +23,7 @@ const QRgb kSilver = qRgb(192, 192, 192);
 
 class BattleWindowTest : public ::testing::Test {
  protected:
-  BattleWindowTest() : window({sound, random, words, options}) {
+  BattleWindowTest() : window({sound, random, words, options, notices, [] { return QStringLiteral("tester"); }, 0}) {
     words.word[0] = words.wordLine1[0] = "cat";
     words.wordLength[0] = 3;
     words.meaning[0] = cp936("n. 猫");
@@ -38,6 +38,7 @@ class BattleWindowTest : public ::testing::Test {
   }
 
   testing::RecordingSoundPlayer sound;
+  testing::RecordingNotices notices;
   SeededRandom random{5};
   WordTable words;
   StartOptions options;

@@ -1,0 +1,62 @@
+#pragma once
+// The battle window's two sockets over Qt: the server that the second mover opens, the client
+// that the first mover connects, both on the window's thread. Only the first connection the
+// server accepts is the peer; any other is closed at once and never read, so nobody else on
+// the network can join a running game.
+
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+
+#include "network/ConnectionControl.h"
+#include "network/PeerLink.h"
+
+namespace cizhen {
+
+class Notices;
+
+class TcpLink final : public QObject, public SocketPair, public PeerLink {
+  Q_OBJECT
+ public:
+  static constexpr quint16 kGamePort = 2080;
+
+  struct Events {
+    std::function<void(const QString&)> notice;              // a line for the battle window's text box
+    std::function<void(const QByteArray&, bool)> received;   // bytes, and whether the server's peer sent them
+    std::function<int()> opponentMode;                       // which socket the peer is on
+  };
+
+  TcpLink(quint16 port, Notices& notices, Events events);
+  ~TcpLink() override;
+
+  bool serverActive() const override { return server_.isListening(); }
+  bool clientActive() const override { return client_.state() != QAbstractSocket::UnconnectedState; }
+  bool openServer() override;
+  void connectClient(const QString& dottedAddress) override;
+  void closeClient() override;
+  void closeServer() override;
+  QStringList localAddresses() const override;
+
+  // The peer by the game's mode: the client's connection as blue, the server's peer as red.
+  bool isConnected() const override;
+  void send(const QByteArray& message) override;
+
+  quint16 serverPort() const { return server_.serverPort(); }
+
+ private:
+  void acceptConnections();
+  void peerLeft();
+  QTcpSocket* peerSocket() const;
+
+  quint16 port_;
+  Notices& notices_;
+  Events events_;
+  QTcpServer server_;
+  QTcpSocket client_;
+  QPointer<QTcpSocket> serverPeer_;
+  bool closingClient_ = false;
+};
+
+}  // namespace cizhen
