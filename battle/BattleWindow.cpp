@@ -14,6 +14,7 @@
 #include "battle/TurnEnd.h"
 #include "network/BattleMessages.h"
 #include "network/ConnectionControl.h"
+#include "network/MessageReceiver.h"
 #include "network/TcpLink.h"
 #include "platform/CanvasView.h"
 #include "platform/Cp936.h"
@@ -128,10 +129,7 @@ void TForm4::received(const QByteArray& bytes, bool fromServerPeer) {
   while (const std::optional<QByteArray> message = assembler.next()) handleMessage(*message, fromServerPeer);
 }
 
-void TForm4::handleMessage(const QByteArray& message, bool) {
-  state_.receivedText = message;
-  if (message.startsWith(kChatMessage)) appendNotice(QStringLiteral("对方来信: ") + fromCp936(message.mid(1)));
-}
+void TForm4::handleMessage(const QByteArray& message, bool fromServerPeer) { receiveMessage(context_, message, fromServerPeer); }
 
 void TForm4::done(int result) {
   if (link_->serverActive()) link_->closeServer();

@@ -33,7 +33,9 @@ void resetCounters(BattleState& s) {
 }
 
 void resetMessages(BattleState& s) {
-  s.waitingForOpponent = 0;
+  // The second mover waits for the first mover's turn from the start: clicks and a pass made
+  // before it arrives would be lost when the other machine's messages come in.
+  s.waitingForOpponent = s.opponentMode == 2 ? 1 : 0;
   s.moveText[0] = 'a';
   s.moveText[1] = 'b';
   s.moveTextLength = 2;

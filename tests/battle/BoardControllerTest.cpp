@@ -160,7 +160,10 @@ TEST(BoardControllers, RecordsClicksOnlyInTheModeOfTheLocalSide) {
   const QStringList replayed = runScenario("mode 1\nunit red 0 5 6\nclick red 5 6 replayed\nclick red 5 7 replayed\n");
   EXPECT_EQ(lineStartingWith(replayed, "move"), "move length=2 bytes=97,98");
   EXPECT_EQ(lineStartingWith(replayed, "red 0"), "red 0 word=0 at 5 7 rank=0 health=100 actions=1");
-  const QStringList red = runScenario("mode 2\nunit red 0 5 6\nclick red 5 6\nclick red 5 7\n");
+  // The red machine takes clicks once the blue machine's first turn end has come.
+  const QStringList early = runScenario("mode 2\nunit red 0 5 6\nclick red 5 6\n");
+  EXPECT_EQ(lineStartingWith(early, "selection"), "selection unitSelected=0 clickState=0 cell=-1,-1");
+  const QStringList red = runScenario("mode 2\nreceive 67 0f 05 07\nunit red 0 5 6\nclick red 5 6\nclick red 5 7\n");
   EXPECT_EQ(lineStartingWith(red, "move"), "move length=6 bytes=97,98,10,11,10,12");
   EXPECT_EQ(lineStartingWith(red, "notice"), "notice sendt=4");
 }

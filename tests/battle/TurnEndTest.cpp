@@ -14,6 +14,9 @@ using testing::runScenario;
 
 QStringList linesStartingWith(const QStringList& output, const QString& prefix) { return output.filter(QRegularExpression("^" + prefix)); }
 
+// The blue machine's first turn end, which the red machine waits for: blue has 10 gold.
+const QString kBlueHasMoved = QStringLiteral("receive 67 0f 05 07\n");
+
 // Both sides keep a headquarters, so nobody loses while the economy is looked at.
 const QString kBothAlive = QStringLiteral("site 5 0 1\nsite 5 14 33\n");
 
@@ -51,7 +54,7 @@ TEST(TurnEnd, AnOccupiedArsenalRaisesNothingAndKeepsTheWordForTheNextPass) {
   EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=11 blue=11");  // nothing paid
   EXPECT_EQ(lineStartingWith(output, "nextWord"), "nextWord red=2 blue=4");
   // An own unit blocks the arsenal just the same.
-  const QStringList own = runScenario("mode 2\n" + kBothAlive + "unit red 3 5 1\nnextword red 6\npass\n");
+  const QStringList own = runScenario("mode 2\n" + kBlueHasMoved + kBothAlive + "unit red 3 5 1\nnextword red 6\npass\n");
   EXPECT_EQ(lineStartingWith(own, "nextWord"), "nextWord red=6 blue=0");
 }
 
@@ -61,7 +64,7 @@ TEST(TurnEnd, GoldStopsAtOneHundredFifty) {
 }
 
 TEST(TurnEnd, RestCountsDownByOneEveryPass) {
-  const QStringList red = runScenario("mode 2\n" + kBothAlive + "unit red 1 2 2 rest=3 grade=1\npass\n");
+  const QStringList red = runScenario("mode 2\n" + kBlueHasMoved + kBothAlive + "unit red 1 2 2 rest=3 grade=1\npass\n");
   EXPECT_EQ(lineStartingWith(red, "red 1"), "red 1 word=1 at 2 2 rank=201 health=100 actions=0");
   // Blue, far from the computer's new units, over two passes.
   const QStringList blue = runScenario(kBothAlive + "unit blue 1 8 10 rest=2\nunit blue 2 9 10 rest=0\npass\nprint\npass\n");
@@ -71,7 +74,7 @@ TEST(TurnEnd, RestCountsDownByOneEveryPass) {
 }
 
 TEST(TurnEnd, EachNetworkSideRaisesOnlyItsOwnUnits) {
-  const QStringList red = runScenario("mode 2\n" + kBothAlive + "pass\n");
+  const QStringList red = runScenario("mode 2\n" + kBlueHasMoved + kBothAlive + "pass\n");
   EXPECT_EQ(lineStartingWith(red, "cell 5 1 "), "cell 5 1 site=0 unit=61000");
   EXPECT_EQ(lineStartingWith(red, "cell 5 13 "), "");
   EXPECT_EQ(lineStartingWith(red, "gold"), "gold red=11 blue=10");  // blue's gold comes from the blue machine
@@ -98,7 +101,7 @@ TEST(TurnEnd, BothSidesGoneShowsTheRedBoxFirstAndTheRestOfThePassRuns) {
   EXPECT_EQ(output.filter("close requested").size(), 2);
   EXPECT_EQ(lineStartingWith(output, "pause"), "pause 9998");
   EXPECT_EQ(lineStartingWith(output, "year"), "year=101 passCount=1");
-  const QStringList second = runScenario("mode 2\npass\n");
+  const QStringList second = runScenario("mode 2\n" + kBlueHasMoved + "pass\n");
   EXPECT_EQ(linesStartingWith(second, "banner"), (QStringList{"banner 努力哟！你输了！", "banner 真聪明！你胜了！"}));
 }
 
@@ -107,7 +110,7 @@ TEST(TurnEnd, TheQuizComesFromTheFifthPassWhenTheOpponentHasACountedUnit) {
   EXPECT_TRUE(runScenario(setup + "unit red 0 2 2 word=3\npass\n").contains("quiz opened"));
   EXPECT_FALSE(runScenario(setup + "unit red 0 2 2 word=0\npass\n").contains("quiz opened"));
   EXPECT_FALSE(runScenario(kBothAlive + "passcount 3\nunit red 0 2 2 word=3\npass\n").contains("quiz opened"));
-  EXPECT_TRUE(runScenario("mode 2\n" + setup + "unit blue 0 2 2 word=3\npass\n").contains("quiz opened"));
+  EXPECT_TRUE(runScenario("mode 2\n" + kBlueHasMoved + setup + "unit blue 0 2 2 word=3\npass\n").contains("quiz opened"));
 }
 
 TEST(TurnEnd, ANetworkPassWithoutClicksSendsLengthSevenTwice) {
@@ -130,7 +133,7 @@ TEST(TurnEnd, ThePromotionOfTheQuizGoesOutWithTheTurnEnd) {
 }
 
 TEST(TurnEnd, TheMapGoesOutOnTheFirstPassOnly) {
-  const QStringList output = runScenario("mode 2\n" + kBothAlive + "site 3 4 75\npass\nprint\npasscount 1\n");
+  const QStringList output = runScenario("mode 2\n" + kBlueHasMoved + kBothAlive + "site 3 4 75\npass\nprint\npasscount 1\n");
   EXPECT_EQ(lineStartingWith(output, "send 71"), "send 71 08 09 50 0a 05 06 0a 13 26 04");
   EXPECT_EQ(lineStartingWith(output, "send 67"), "send 67 10 05 07");  // red's gold in mode 2
 }
@@ -145,14 +148,14 @@ TEST(TurnEnd, WhileWaitingForTheOpponentAPassChangesNothing) {
 }
 
 TEST(TurnEnd, ANetworkPassWithoutAPeerOnlySaysSo) {
-  for (const char* mode : {"mode 1\n", "mode 2\n"}) {
-    const QStringList output = runScenario(QString::fromLatin1(mode) + kBothAlive + "peer off\npass\n");
+  for (const QString mode : {QStringLiteral("mode 1\n"), "mode 2\n" + kBlueHasMoved}) {
+    const QStringList output = runScenario(mode + kBothAlive + "peer off\npass\n");
     EXPECT_TRUE(output.contains("notice 没有连接，不能交出回合"));
     EXPECT_EQ(lineStartingWith(output, "year"), "year=100 passCount=0");
     EXPECT_TRUE(linesStartingWith(output, "send").isEmpty());
     EXPECT_EQ(lineStartingWith(output, "pause"), "pause 0");
     // With the peer back the pass goes through: nothing was left waiting.
-    const QStringList later = runScenario(QString::fromLatin1(mode) + kBothAlive + "peer off\npass\npeer on\npass\n");
+    const QStringList later = runScenario(mode + kBothAlive + "peer off\npass\npeer on\npass\n");
     EXPECT_EQ(lineStartingWith(later, "year"), "year=101 passCount=1");
   }
 }

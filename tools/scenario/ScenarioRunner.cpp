@@ -10,6 +10,8 @@
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
 #include "battle/TurnEnd.h"
+#include "network/MessageAssembler.h"
+#include "network/MessageReceiver.h"
 #include "network/PeerLink.h"
 #include "vocabulary/Quiz.h"
 #include "platform/Canvas.h"
@@ -108,6 +110,7 @@ struct ScenarioRunner::Battle {
   QuizLines quizLines;
   Quiz quizState{{words, state, random, pause, quizLines}};
   bool quizOpened = false;
+  MessageAssembler incoming;
   ScenarioQuiz quiz;
   TurnEndLinks links{peer, quiz};
   BattleContext context{state, canvas, sound, pause, random, words, log};
@@ -232,6 +235,15 @@ struct ScenarioRunner::Battle {
     }
   }
 
+  // Bytes from the other machine, as its socket delivers them: to the server on the red
+  // machine, to the client on the blue one.
+  void receive(const QStringList& fields) {
+    expectFields(fields, 2, "receive HEX...");
+    const QByteArray bytes = QByteArray::fromHex(fields.mid(1).join(QString()).toLatin1());
+    incoming.append(bytes);
+    while (const std::optional<QByteArray> message = incoming.next()) receiveMessage(context, *message, state.opponentMode == 2);
+  }
+
   void print(QStringList& output) {
     for (int column = 0; column < kColumns; ++column)
       for (int row = 0; row < kRows; ++row)
@@ -289,6 +301,8 @@ struct ScenarioRunner::Battle {
       unit(fields);
     } else if (directive == QLatin1String("click")) {
       click(fields);
+    } else if (directive == QLatin1String("receive")) {
+      receive(fields);
     } else if (directive == QLatin1String("quiz")) {
       answerQuiz(fields);
     } else if (directive == QLatin1String("pass")) {
