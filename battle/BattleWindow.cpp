@@ -124,12 +124,8 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::received(const QByteArray& bytes, bool fromServerPeer) {
-  MessageAssembler& assembler = fromServerPeer ? fromServerPeer_ : fromClient_;
-  assembler.append(bytes);
-  while (const std::optional<QByteArray> message = assembler.next()) handleMessage(*message, fromServerPeer);
+  receiveBytes(context_, fromServerPeer ? fromServerPeer_ : fromClient_, bytes, fromServerPeer);
 }
-
-void TForm4::handleMessage(const QByteArray& message, bool fromServerPeer) { receiveMessage(context_, message, fromServerPeer); }
 
 void TForm4::done(int result) {
   if (link_->serverActive()) link_->closeServer();

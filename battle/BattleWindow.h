@@ -74,7 +74,6 @@ class TForm4 final : public Form, private BattleWindowHooks {
   void requestPaint();
   void buildControls();
   void received(const QByteArray& bytes, bool fromServerPeer);
-  void handleMessage(const QByteArray& message, bool fromServerPeer);
 
   BattleWindowServices services_;
   BattleState state_;

@@ -23,7 +23,7 @@ std::optional<QByteArray> MessageAssembler::next(QString* dropped) {
         if (buffer_.size() < 2) return std::nullopt;
         const int length = decoded(buffer_[1]);
         if (length < 2 || length > kLongestMove || length % 2 != 0) {
-          if (dropped) *dropped = QStringLiteral("move message of length %1").arg(length);
+          if (dropped) *dropped = QStringLiteral("走棋长度 %1").arg(length);
           take(2);  // its clicks cannot be told from what follows; they are dropped as they come
           return std::nullopt;
         }
@@ -44,7 +44,7 @@ std::optional<QByteArray> MessageAssembler::next(QString* dropped) {
         const qsizetype end = buffer_.indexOf(kMapEnd, 1);
         if (end < 0) {
           if (buffer_.size() < kLongestMessage) return std::nullopt;
-          if (dropped) *dropped = QStringLiteral("map message without its end");
+          if (dropped) *dropped = QStringLiteral("地图没有结尾");
           take(buffer_.size());
           return std::nullopt;
         }
@@ -53,9 +53,7 @@ std::optional<QByteArray> MessageAssembler::next(QString* dropped) {
       default:
         break;
     }
-    // Not the start of a message: drop the byte.
-    if (dropped) *dropped = QStringLiteral("byte %1").arg(static_cast<unsigned char>(type));
-    take(1);
+    take(1);  // not the start of a message: dropped
   }
   return std::nullopt;
 }

@@ -18,7 +18,8 @@ class MessageAssembler {
   void append(QByteArrayView bytes) { buffer_.append(bytes); }
 
   // The next whole message, or nothing while the rest has still to come. Bytes that cannot
-  // begin a message are dropped; `dropped` tells what was dropped, if anything.
+  // begin a message are dropped unseen; a move message of an impossible length or a map
+  // without its end is dropped too, and `dropped` then tells what it was.
   std::optional<QByteArray> next(QString* dropped = nullptr);
 
   qsizetype pending() const { return buffer_.size(); }

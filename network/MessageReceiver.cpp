@@ -1,11 +1,13 @@
 #include "network/MessageReceiver.h"
 
+#include <optional>
 #include <vector>
 
 #include "battle/BattleState.h"
 #include "battle/BoardControllers.h"
 #include "battle/BoardGeometry.h"
 #include "network/BattleMessages.h"
+#include "network/MessageAssembler.h"
 #include "platform/Cp936.h"
 #include "vocabulary/WordTable.h"
 
@@ -90,13 +92,26 @@ void receiveMap(BattleContext& battle, const QByteArray& message) {
   for (qsizetype k = 1; k < message.size() && decoded(message, k) >= 0; k += 3) {  // up to the end byte
     if (k + 2 >= message.size()) return drop(battle, QStringLiteral("地图不完整"));
     const Site site{decoded(message, k), decoded(message, k + 1), decoded(message, k + 2)};
-    if (!isOnBoard(site.column, site.row)) return drop(battle, QStringLiteral("地图位置"));
+    if (!isOnBoard(site.column, site.row) || site.code < 0) return drop(battle, QStringLiteral("地图位置"));
     sites.push_back(site);
   }
   for (const Site& site : sites) s.siteGrid[site.row][site.column] = site.code;
 }
 
 }  // namespace
+
+void receiveBytes(BattleContext& battle, MessageAssembler& assembler, QByteArrayView bytes, bool fromServerPeer) {
+  assembler.append(bytes);
+  for (;;) {
+    QString dropped;
+    const std::optional<QByteArray> message = assembler.next(&dropped);
+    if (!dropped.isEmpty()) drop(battle, dropped);
+    if (message)
+      receiveMessage(battle, *message, fromServerPeer);
+    else if (dropped.isEmpty())
+      return;
+  }
+}
 
 void receiveMessage(BattleContext& battle, const QByteArray& message, bool fromServerPeer) {
   if (message.isEmpty()) return;

@@ -14,4 +14,10 @@ namespace cizhen {
 // machine (the first mover); otherwise it came over the client socket from the red machine.
 void receiveMessage(BattleContext& battle, const QByteArray& message, bool fromServerPeer);
 
+class MessageAssembler;
+
+// Bytes as a read delivers them: kept in `assembler` until whole messages can be cut out,
+// each of which is then received.
+void receiveBytes(BattleContext& battle, MessageAssembler& assembler, QByteArrayView bytes, bool fromServerPeer);
+
 }  // namespace cizhen

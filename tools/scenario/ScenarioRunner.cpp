@@ -240,8 +240,7 @@ struct ScenarioRunner::Battle {
   void receive(const QStringList& fields) {
     expectFields(fields, 2, "receive HEX...");
     const QByteArray bytes = QByteArray::fromHex(fields.mid(1).join(QString()).toLatin1());
-    incoming.append(bytes);
-    while (const std::optional<QByteArray> message = incoming.next()) receiveMessage(context, *message, state.opponentMode == 2);
+    receiveBytes(context, incoming, bytes, state.opponentMode == 2);
   }
 
   void print(QStringList& output) {

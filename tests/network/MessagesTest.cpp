@@ -1,0 +1,163 @@
+// The battle messages on the receiving machine: what each one does, how a byte stream is cut
+// into them however it is split or merged, and values out of range dropped.
+
+#include <gtest/gtest.h>
+
+#include "battle/BoardPainter.h"
+#include "network/BattleMessages.h"
+#include "network/MessageAssembler.h"
+#include "network/MessageReceiver.h"
+#include "platform/Cp936.h"
+#include "support/BattleHarness.h"
+#include "support/ScenarioText.h"
+
+namespace cizhen {
+namespace {
+
+using testing::lineStartingWith;
+using testing::runScenario;
+
+QStringList linesStartingWith(const QStringList& output, const QString& prefix) { return output.filter(QRegularExpression("^" + prefix)); }
+
+TEST(Messages, AMoveWithoutClicksOnlyReportsItsLength) {
+  const QStringList output = runScenario("mode 1\nreceive 61 07\n");
+  EXPECT_EQ(linesStartingWith(output, "notice"), QStringList{"notice sendt=2"});
+  EXPECT_EQ(lineStartingWith(output, "move"), "move length=2 bytes=97,98");
+}
+
+TEST(Messages, AMoveIsReplayedThroughTheSendersController) {
+  // The red machine replays a blue select and move.
+  const QStringList output = runScenario("mode 2\nunit blue 0 5 9\nreceive 61 0b 0a 0e 0a 0d\n");
+  EXPECT_EQ(lineStartingWith(output, "blue 0"), "blue 0 word=0 at 5 8 rank=0 health=100 actions=1");
+  EXPECT_EQ(linesStartingWith(output, "notice"), (QStringList{"notice sendt=6", "notice i=5", "notice j=9", "notice ii=5", "notice jj=8"}));
+  EXPECT_TRUE(output.contains("sound putstone.wav"));
+  const QStringList one = runScenario("mode 1\nreceive 61 09 07 08\n");
+  EXPECT_EQ(linesStartingWith(one, "notice"), (QStringList{"notice sendt=4", "notice i=2", "notice j=3", "notice ii=2", "notice jj=3"}));
+}
+
+TEST(Messages, TheTurnEndHandsTheTurnBack) {
+  const QStringList output = runScenario("mode 1\npass\nreceive 67 9b 05 07\n");
+  EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=150 blue=10");  // 150 travels as 155
+  EXPECT_TRUE(output.contains("caption  该你蓝方走棋  红金：150  蓝金：10"));
+  const QStringList onRed = runScenario("mode 2\nreceive 67 2d 05 07\n");
+  EXPECT_EQ(lineStartingWith(onRed, "gold"), "gold red=10 blue=40");
+  EXPECT_TRUE(onRed.contains("caption  该你红方走棋  红金：10  蓝金：40"));
+}
+
+TEST(Messages, ThePromotionOfTheTurnEnd) {
+  const QString units = "mode 2\nunit blue 3 2 9 grade=1\nunit blue 4 3 9 grade=3 level=2\n";
+  const QStringList none = runScenario(units + "receive 67 0f 05 07\n");
+  EXPECT_EQ(lineStartingWith(none, "blue 3"), "blue 3 word=3 at 2 9 rank=1 health=100 actions=0");
+  const QStringList grade = runScenario(units + "receive 67 0f 09 07\n");  // slot 3 + 1, sent as 9
+  EXPECT_EQ(lineStartingWith(grade, "blue 3"), "blue 3 word=3 at 2 9 rank=2 health=100 actions=0");
+  EXPECT_EQ(lineStartingWith(grade, "cell 2 9 "), "cell 2 9 site=0 unit=62203");
+  const QStringList level = runScenario(units + "receive 67 0f 0a 07\n");
+  EXPECT_EQ(lineStartingWith(level, "blue 4"), "blue 4 word=4 at 3 9 rank=33 health=100 actions=0");
+  EXPECT_EQ(lineStartingWith(level, "cell 3 9 "), "cell 3 9 site=0 unit=62304");
+}
+
+TEST(Messages, TheMapIsTakenOnlyByTheSecondMoverAndOnlyWhereItNamesCells) {
+  const QString map = "receive 71 08 0c 46 0f 0a 50 04\n";  // (3,7) 65 and (10,5) 75
+  const QStringList red = runScenario("mode 2\nsite 0 0 7\n" + map);
+  EXPECT_EQ(lineStartingWith(red, "cell 3 7 "), "cell 3 7 site=65 unit=0");
+  EXPECT_EQ(lineStartingWith(red, "cell 10 5 "), "cell 10 5 site=75 unit=0");
+  EXPECT_EQ(lineStartingWith(red, "cell 0 0 "), "cell 0 0 site=7 unit=0");
+  const QStringList blue = runScenario("mode 1\n" + map + "receive 63 68 69\n");
+  EXPECT_EQ(lineStartingWith(blue, "cell 3 7 "), "");
+  EXPECT_TRUE(blue.contains("notice 对方来信: hi"));  // what follows the map is read as usual
+}
+
+TEST(Messages, ANewUnitIsPlacedAtOnceAndDrawnAtTheNextRedraw) {
+  testing::BattleHarness h;
+  h.state.opponentMode = 2;
+  h.state.mapReady = 1;
+  h.setWord(7, "horse");
+  const QImage before = h.canvas.image().copy(cellX(5), cellY(13), 72, 35);
+  receiveMessage(h.battle, QByteArray("m\x0b\x0c", 3), true);  // slot 6, word 7
+  EXPECT_EQ(h.state.unitGrid[13][5], 62006);
+  EXPECT_EQ(h.state.blueRoster.wordIndex[6], 7);
+  EXPECT_EQ(h.state.blueRoster.health[6], 100.0f);
+  EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(13), 72, 35), before);
+  FormPaint(h.battle, 1);
+  EXPECT_NE(h.canvas.image().copy(cellX(5), cellY(13), 72, 35), before);
+  receiveMessage(h.battle, QByteArray("m\x06\x05", 3), false);  // to the blue machine: a red unit in slot 1
+  EXPECT_EQ(h.state.unitGrid[1][5], 61001);
+}
+
+TEST(Messages, AChineseChatLineArrivesUnchanged) {
+  testing::BattleHarness h;
+  receiveMessage(h.battle, "c" + cp936("你好，朋友！"), true);
+  EXPECT_EQ(h.hooks.notices, QStringList{QStringLiteral("对方来信: 你好，朋友！")});
+}
+
+struct BadCase {
+  const char* name;
+  const char* hex;
+};
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+
+class BadValueTest : public ::testing::TestWithParam<BadCase> {};
+
+// A value out of its limits drops the whole message: nothing changes but one line of notice.
+TEST_P(BadValueTest, IsDroppedWhole) {
+  const QString setup = "mode 2\nunit blue 3 2 9 grade=1\n";
+  const QStringList clean = runScenario(setup + "print\n");
+  const QStringList output = runScenario(setup + "receive " + QString::fromLatin1(GetParam().hex) + "\n");
+  EXPECT_EQ(output.filter(QRegularExpression("^(cell|blue|red|gold|selection|move)")),
+            clean.filter(QRegularExpression("^(cell|blue|red|gold|selection|move)")));
+  EXPECT_EQ(linesStartingWith(output, "notice").size(), 1);
+  EXPECT_TRUE(lineStartingWith(output, "notice").startsWith("notice 丢弃对方的消息"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, BadValueTest,
+                         ::testing::Values(BadCase{"move_column_11", "61 09 10 08"}, BadCase{"move_row_15", "61 09 07 14"},
+                                           BadCase{"move_length_odd", "61 08 07"}, BadCase{"move_length_92", "61 61"},
+                                           BadCase{"gold_151", "67 9c 05 07"}, BadCase{"promoted_slot_30", "67 0f 24 07"},
+                                           BadCase{"new_unit_slot_30", "6d 23 05"}, BadCase{"new_unit_word_50", "6d 05 37"},
+                                           BadCase{"map_column_11", "71 10 05 06 04"}, BadCase{"map_cut_short", "71 05 05 04"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Messages, AnUnknownTypeIsDropped) {
+  const QStringList output = runScenario("mode 2\nreceive 7a 01 02 63 6f 6b\n");
+  EXPECT_EQ(linesStartingWith(output, "notice"), QStringList{"notice 对方来信: ok"});
+}
+
+// The messages of one network turn, as the blue machine sends them.
+QList<QByteArray> aTurnsMessages() {
+  return {QByteArray("q\x08\x0c\x46\x0f\x0a\x50\x04"), QByteArray("a\x0b\x0a\x0e\x0a\x0d"), QByteArray("m\x06\x05"),
+          "c" + cp936("聊天：你好"), QByteArray("g\x10\x05\x0b")};
+}
+
+QList<QByteArray> assembled(const QList<QByteArray>& chunks) {
+  MessageAssembler assembler;
+  QList<QByteArray> messages;
+  for (const QByteArray& chunk : chunks) {
+    assembler.append(chunk);
+    while (const auto message = assembler.next()) messages.append(*message);
+  }
+  return messages;
+}
+
+TEST(MessageAssembler, MessagesSurviveAnySplit) {
+  // Chat ends with what has arrived, so it is sent last or on its own, as the game does.
+  QList<QByteArray> messages = aTurnsMessages();
+  messages.move(3, 4);
+  const QByteArray stream = messages.mid(0, 4).join();
+  for (qsizetype cut = 1; cut < stream.size(); ++cut)
+    EXPECT_EQ(assembled({stream.left(cut), stream.mid(cut)}), messages.mid(0, 4)) << "cut at " << cut;
+  QList<QByteArray> bytes;
+  for (char byte : stream) bytes.append(QByteArray(1, byte));
+  EXPECT_EQ(assembled(bytes), messages.mid(0, 4));
+  EXPECT_EQ(assembled({stream + messages[4]}), messages);  // all merged into one read
+}
+
+TEST(MessageAssembler, AnIncompleteMessageWaitsForTheRest) {
+  MessageAssembler assembler;
+  assembler.append(QByteArray("g\x10", 2));
+  EXPECT_FALSE(assembler.next().has_value());
+  assembler.append(QByteArray("\x05\x07", 2));
+  EXPECT_EQ(assembler.next(), QByteArray("g\x10\x05\x07"));
+}
+
+}  // namespace
+}  // namespace cizhen
