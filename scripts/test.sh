@@ -19,5 +19,5 @@ run_suite() {
 
 run_suite normal all
 run_suite sanitized all -DCIZHEN_SANITIZE=ON -DCIZHEN_BENCHMARKS=OFF
-run_suite fuzz cizhen-fuzz-word-import -DCMAKE_CXX_COMPILER=clang++ -DCIZHEN_FUZZ=ON \
+run_suite fuzz fuzz-targets -DCMAKE_CXX_COMPILER=clang++ -DCIZHEN_FUZZ=ON \
   -DCIZHEN_TESTS=OFF -DCIZHEN_BENCHMARKS=OFF

@@ -1,0 +1,65 @@
+// Fuzzes the receiving side of the battle messages over arbitrary byte streams: split into
+// reads at random, cut into messages and applied to a battle with units on it, on either
+// machine. Nothing may crash, read past a buffer or index outside the board or the rosters.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/NewGame.h"
+#include "network/MessageAssembler.h"
+#include "network/MessageReceiver.h"
+#include "platform/Canvas.h"
+#include "platform/Pause.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+#include "vocabulary/WordTable.h"
+
+namespace {
+
+struct Quiet final : cizhen::SoundPlayer, cizhen::Pause, cizhen::BattleWindowHooks {
+  void play(const QString&) override {}
+  void wait(int) override {}
+  void setCaption(const QString&) override {}
+  void appendNotice(const QString&) override {}
+  void requestClose() override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const bool serverSide = data[0] & 1;
+  const std::size_t readSize = 1 + data[1] % 16;
+  cizhen::BattleState state;
+  cizhen::resetBattle(state, serverSide ? 2 : 1);
+  for (int slot = 0; slot < 10; ++slot) {
+    state.blueRoster.wordIndex[slot] = slot;
+    state.blueRoster.column[slot] = slot;
+    state.blueRoster.row[slot] = 13;
+    state.blueRoster.health[slot] = 100.0f;
+    state.blueRoster.rank[slot] = slot % 4;
+    state.unitGrid[13][slot] = cizhen::unitCode(cizhen::Side::Blue, slot % 4, slot);
+    state.redRoster.wordIndex[slot] = slot;
+    state.redRoster.column[slot] = slot;
+    state.redRoster.row[slot] = 1;
+    state.redRoster.health[slot] = 100.0f;
+    state.redRoster.rank[slot] = slot % 4;
+    state.unitGrid[1][slot] = cizhen::unitCode(cizhen::Side::Red, slot % 4, slot);
+  }
+  static const cizhen::WordTable words;
+  cizhen::Canvas canvas = cizhen::Canvas::blind();
+  Quiet quiet;
+  cizhen::SeededRandom random(1);
+  cizhen::BattleContext battle{state, canvas, quiet, quiet, random, words, quiet};
+  cizhen::MessageAssembler assembler;
+  for (std::size_t offset = 2; offset < size; offset += readSize) {
+    const std::size_t length = std::min(readSize, size - offset);
+    cizhen::receiveBytes(battle, assembler, QByteArrayView(reinterpret_cast<const char*>(data + offset), static_cast<qsizetype>(length)), serverSide);
+  }
+  if (assembler.pending() > 1000) std::abort();  // what waits for its rest stays small
+  return 0;
+}
