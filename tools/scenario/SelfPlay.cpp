@@ -1,5 +1,7 @@
 #include "tools/scenario/SelfPlay.h"
 
+#include "tools/scenario/ScriptedPlayer.h"
+
 #include <QDir>
 #include <random>
 #include <vector>
@@ -52,73 +54,6 @@ const WordTable& sampleWords(const QString& file) {
   }
   return table;
 }
-
-QPoint centreOf(QPoint cell) { return {cell.x() * 72 + 41, cell.y() * 35 + 19}; }
-
-// The blue player: every unit in turn, in random order, attacks a red neighbour when it can,
-// mostly holds the blue sites it stands on, moves (mostly towards red's side) when it can, and
-// is left alone otherwise.
-class ScriptedBluePlayer {
- public:
-  explicit ScriptedBluePlayer(std::uint32_t seed) : random_(seed) {}
-
-  void playTurn(BattleContext& battle) {
-    BattleState& s = battle.state;
-    std::vector<int> slots;
-    for (int slot = 0; slot < s.blueRoster.slotLimit; ++slot)
-      if (s.blueRoster.wordIndex[slot] >= 0) slots.push_back(slot);
-    std::shuffle(slots.begin(), slots.end(), random_);
-    for (int slot : slots) playUnit(battle, slot);
-  }
-
- private:
-  void click(BattleContext& battle, QPoint cell) { FormMouseDown(battle, centreOf(cell).x(), centreOf(cell).y()); }
-
-  std::vector<QPoint> cellsAround(QPoint from, int radius, auto accept) {
-    std::vector<QPoint> cells;
-    for (int row = from.y() - radius; row <= from.y() + radius; ++row)
-      for (int column = from.x() - radius; column <= from.x() + radius; ++column)
-        if (isOnBoard(column, row) && QPoint(column, row) != from && accept(QPoint(column, row))) cells.push_back({column, row});
-    return cells;
-  }
-
-  bool attackFrom(BattleContext& battle, QPoint cell) {
-    BattleState& s = battle.state;
-    const auto targets = cellsAround(cell, 1, [&](QPoint c) { return isRedUnit(s.unitGrid[c.y()][c.x()]); });
-    if (targets.empty() || random_() % 10 < 1) return false;
-    click(battle, targets[random_() % targets.size()]);
-    return true;
-  }
-
-  void playUnit(BattleContext& battle, int slot) {
-    BattleState& s = battle.state;
-    UnitRoster& blue = s.blueRoster;
-    if (blue.wordIndex[slot] < 0) return;  // fell earlier in this turn
-    const QPoint cell(blue.column[slot], blue.row[slot]);
-    click(battle, cell);
-    if (!s.unitSelected) return;
-    if (attackFrom(battle, cell)) return;
-    const int reach = std::max(2, gradeOf(blue.rank[slot]) + 1);
-    auto moves = cellsAround(cell, reach - 1, [&](QPoint c) {
-      return s.unitGrid[c.y()][c.x()] == 0 && manhattanDistance(c.x(), c.y(), cell.x(), cell.y()) < reach;
-    });
-    const int standingOn = kindDigit(s.siteGrid[cell.y()][cell.x()]);
-    const bool holdsASite = (standingOn == kBlueHeadquarters || standingOn == kBlueTown) && random_() % 10 < 8;
-    if (moves.empty() || restTurnsOf(blue.rank[slot]) != 0 || holdsASite) {
-      click(battle, cell);  // deselect
-      return;
-    }
-    if (random_() % 10 < 6)  // mostly forward, towards red's home rows
-      std::stable_sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-    else
-      std::shuffle(moves.begin(), moves.end(), random_);
-    const QPoint target = moves.front();
-    click(battle, target);
-    if (blue.wordIndex[slot] >= 0 && blue.column[slot] == target.x() && blue.row[slot] == target.y()) attackFrom(battle, target);
-  }
-
-  std::mt19937 random_;
-};
 
 QString describe(const char* what, Side side, int slot) {
   return QStringLiteral("%1 (%2 slot %3)").arg(QLatin1String(what), side == Side::Red ? QStringLiteral("red") : QStringLiteral("blue")).arg(slot);
@@ -180,7 +115,7 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
 
   startNewGame(battle, 0);
   FormPaint(battle, 1);  // the first paint lays the map
-  ScriptedBluePlayer blue(seed ^ 0x9e3779b9u);
+  ScriptedPlayer blue(Side::Blue, seed ^ 0x9e3779b9u);
   while (result.passes < options.passLimit && !blueWon && !redWon) {
     blue.playTurn(battle);
     Button1Click(battle, links);

@@ -1,0 +1,164 @@
+// Two battles in one process, the first mover (blue) and the second mover (red), joined by real
+// sockets on 127.0.0.1, play turn after turn with random legal clicks, purchases and quiz
+// promotions. After every turn end that arrives, both machines must see the same board.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTest>
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "battle/NewGame.h"
+#include "battle/TurnEnd.h"
+#include "network/MessageAssembler.h"
+#include "network/MessageReceiver.h"
+#include "network/TcpLink.h"
+#include "platform/Canvas.h"
+#include "platform/DataFiles.h"
+#include "support/TestDoubles.h"
+#include "tools/scenario/ScriptedPlayer.h"
+#include "vocabulary/Quiz.h"
+#include "vocabulary/WordFileImport.h"
+
+namespace cizhen {
+namespace {
+
+struct Hooks final : BattleWindowHooks {
+  QStringList notices;
+  bool gameOver = false;
+  void setCaption(const QString&) override {}
+  void appendNotice(const QString& line) override { notices.append(line); }
+  void requestClose() override { gameOver = true; }
+};
+
+struct NoMemo final : QuizMemo {
+  void clear() override {}
+  void append(const QByteArray&) override {}
+};
+
+// The quiz as a scripted player answers it: right about half of the time.
+struct ScriptedQuiz final : QuizLink {
+  Quiz* quiz = nullptr;
+  ScriptedPlayer* player = nullptr;
+  int mode = 0;
+  int promotions = 0;
+  void showQuiz() override {
+    quiz->FormActivate(mode);
+    quiz->answer(player->draw() % 2 ? quiz->rightChoice : quiz->rightChoice % 4 + 1);
+    promotions += quiz->promotedSlot > 0;
+  }
+  int promotedSlot() const override { return quiz->promotedSlot; }
+  void clearPromotedSlot() override { quiz->promotedSlot = 0; }
+};
+
+struct Machine {
+  Machine(int mode, quint16 port, const WordTable& table, std::uint32_t seed)
+      : words(table), random(seed), player(mode == 1 ? Side::Blue : Side::Red, seed * 7 + 1) {
+    link = std::make_unique<TcpLink>(port, notices,
+                                     TcpLink::Events{[this](const QString& line) { hooks.appendNotice(line); },
+                                                     [this](const QByteArray& bytes, bool fromServerPeer) {
+                                                       receiveBytes(battle, assembler, bytes, fromServerPeer);
+                                                     },
+                                                     [this] { return state.opponentMode; }});
+    quizLink.quiz = &quiz;
+    quizLink.player = &player;
+    quizLink.mode = mode;
+    startNewGame(battle, mode);
+    FormPaint(battle, 1);  // the first paint lays the map (random towns on the first mover only)
+  }
+
+  const WordTable& words;
+  BattleState state;
+  Canvas canvas = Canvas::blind();
+  testing::RecordingSoundPlayer sound;
+  testing::RecordingPause pause;
+  testing::RecordingNotices notices;
+  SeededRandom random;
+  Hooks hooks;
+  BattleContext battle{state, canvas, sound, pause, random, words, hooks};
+  MessageAssembler assembler;
+  std::unique_ptr<TcpLink> link;
+  ScriptedPlayer player;
+  NoMemo memo;
+  Quiz quiz{{words, state, random, pause, memo}};
+  ScriptedQuiz quizLink;
+  TurnEndLinks links() { return {*link, quizLink}; }
+};
+
+// What both players see of the board: sites, units, and the units' words, cells, grades,
+// levels and health. (Rest turns are each machine's own count and not compared.)
+QString boardDifference(const BattleState& a, const BattleState& b) {
+  if (a.siteGrid != b.siteGrid) return QStringLiteral("siteGrid");
+  if (a.unitGrid != b.unitGrid) return QStringLiteral("unitGrid");
+  for (Side side : {Side::Red, Side::Blue}) {
+    const UnitRoster &x = a.roster(side), &y = b.roster(side);
+    for (int slot = 0; slot < x.capacity; ++slot) {
+      const bool same = x.wordIndex[slot] == y.wordIndex[slot] && x.column[slot] == y.column[slot] && x.row[slot] == y.row[slot] &&
+                        gradeOf(x.rank[slot]) == gradeOf(y.rank[slot]) && levelOf(x.rank[slot]) == levelOf(y.rank[slot]) &&
+                        x.health[slot] == y.health[slot];
+      if (!same) return QStringLiteral("%1 slot %2").arg(side == Side::Red ? "red" : "blue").arg(slot);
+    }
+  }
+  return {};
+}
+
+quint16 freePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+template <class Condition>
+bool waitFor(Condition done) {
+  for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(2);
+  return done();
+}
+
+const WordTable& sampleWords() {
+  static WordTable table;
+  static bool loaded = false;
+  if (!loaded) loaded = importWordFile(QDir(dataDirectory()).filePath("words/common-a.txt"), {}, table, QDir::temp()).has_value();
+  return table;
+}
+
+class LockstepTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
+  const quint16 port = freePort();
+  Machine blue(1, port, sampleWords(), GetParam()), red(2, port, sampleWords(), GetParam() + 1000);
+  ASSERT_TRUE(red.link->openServer());
+  blue.link->connectClient(QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(waitFor([&] { return blue.link->isConnected() && red.link->isConnected(); }));
+
+  int turns = 0, fights = 0;
+  for (; turns < 300; ++turns) {
+    Machine& mover = turns % 2 == 0 ? blue : red;
+    Machine& other = turns % 2 == 0 ? red : blue;
+    ASSERT_EQ(mover.state.waitingForOpponent, 0) << "turn " << turns;
+    const int soundsBefore = static_cast<int>(mover.sound.played.size());
+    mover.player.playTurn(mover.battle);
+    fights += mover.sound.played.mid(soundsBefore).count("white4.wav") > 0;
+    TurnEndLinks links = mover.links();
+    Button1Click(mover.battle, links);
+    ASSERT_TRUE(waitFor([&] { return other.state.waitingForOpponent == 0; })) << "turn " << turns << " never arrived";
+    const QString difference = boardDifference(blue.state, red.state);
+    ASSERT_TRUE(difference.isEmpty()) << "seed " << GetParam() << ", turn " << turns << ": the boards differ in " << difference.toStdString();
+    for (const QString& line : blue.hooks.notices + red.hooks.notices) ASSERT_FALSE(line.startsWith("丢弃")) << line.toStdString();
+    if (blue.hooks.gameOver || red.hooks.gameOver) break;
+  }
+  // The game got somewhere: fights were replayed and promotions travelled.
+  EXPECT_GT(turns, 10);
+  EXPECT_GT(fights, 0);
+  EXPECT_GT(blue.quizLink.promotions + red.quizLink.promotions, 0);
+  std::printf("seed %u: %d turns, %d with fights, %d promotions\n", GetParam(), turns, fights,
+              blue.quizLink.promotions + red.quizLink.promotions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, LockstepTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace cizhen
