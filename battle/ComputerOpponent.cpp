@@ -276,15 +276,6 @@ void followUpAttacks(BattleContext& battle, int slot, QPoint cell) {
   }
 }
 
-void freeSlot(UnitRoster& roster, int slot, bool withOrder) {
-  roster.wordIndex[slot] = -1;
-  roster.column[slot] = 0;
-  roster.row[slot] = 0;
-  roster.health[slot] = 0.0f;
-  roster.rank[slot] = 0;
-  if (withOrder) roster.aiOrder[slot] = 0;
-}
-
 // After a fight: a slot whose recorded cell no longer holds a unit code is freed.
 void reconcileRosters(BattleState& s) {
   for (Side side : {Side::Red, Side::Blue}) {

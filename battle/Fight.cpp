@@ -133,15 +133,18 @@ void fight(BattleContext& battle, const Fighter& attacker, const Fighter& target
   drawSurvivor(battle, attacker);
 }
 
-void removeUnit(BattleContext& battle, Side side, int slot, QPoint cell, bool clearsAiOrderOfRemovedRed) {
-  BattleState& s = battle.state;
-  UnitRoster& roster = s.roster(side);
+void freeSlot(UnitRoster& roster, int slot, bool clearOrder) {
   roster.wordIndex[slot] = -1;
   roster.column[slot] = 0;
   roster.row[slot] = 0;
   roster.health[slot] = 0.0f;
   roster.rank[slot] = 0;
-  if (side == Side::Red && clearsAiOrderOfRemovedRed) roster.aiOrder[slot] = 0;
+  if (clearOrder) roster.aiOrder[slot] = 0;
+}
+
+void removeUnit(BattleContext& battle, Side side, int slot, QPoint cell, bool clearsAiOrderOfRemovedRed) {
+  BattleState& s = battle.state;
+  freeSlot(s.roster(side), slot, side == Side::Red && clearsAiOrderOfRemovedRed);
   s.unitGrid[cell.y()][cell.x()] = 0;
   const int x = cellX(cell.x()), y = cellY(cell.y());
   eraseCell(battle, x, y);

@@ -28,6 +28,9 @@ float attackerHealthAfterStrike(float health, float share, int targetGrade, int 
 // Runs the fight. `clearsAiOrderOfRemovedRed` comes from the side whose controller runs it.
 void fight(BattleContext& battle, const Fighter& attacker, const Fighter& target, bool clearsAiOrderOfRemovedRed);
 
+// Empties a roster slot: no word, no cell, no health, no rank (and no march order).
+void freeSlot(UnitRoster& roster, int slot, bool clearOrder);
+
 // Takes a dead unit off the board and out of its roster, and shows the cell's site again.
 void removeUnit(BattleContext& battle, Side side, int slot, QPoint cell, bool clearsAiOrderOfRemovedRed);
 

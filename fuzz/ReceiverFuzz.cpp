@@ -36,19 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t readSize = 1 + data[1] % 16;
   cizhen::BattleState state;
   cizhen::resetBattle(state, serverSide ? 2 : 1);
-  for (int slot = 0; slot < 10; ++slot) {
-    state.blueRoster.wordIndex[slot] = slot;
-    state.blueRoster.column[slot] = slot;
-    state.blueRoster.row[slot] = 13;
-    state.blueRoster.health[slot] = 100.0f;
-    state.blueRoster.rank[slot] = slot % 4;
-    state.unitGrid[13][slot] = cizhen::unitCode(cizhen::Side::Blue, slot % 4, slot);
-    state.redRoster.wordIndex[slot] = slot;
-    state.redRoster.column[slot] = slot;
-    state.redRoster.row[slot] = 1;
-    state.redRoster.health[slot] = 100.0f;
-    state.redRoster.rank[slot] = slot % 4;
-    state.unitGrid[1][slot] = cizhen::unitCode(cizhen::Side::Red, slot % 4, slot);
+  // Ten units a side, red in row 1 and blue in row 13, of every grade.
+  for (cizhen::Side side : {cizhen::Side::Red, cizhen::Side::Blue}) {
+    cizhen::UnitRoster& roster = state.roster(side);
+    const int row = side == cizhen::Side::Red ? 1 : 13;
+    for (int slot = 0; slot < 10; ++slot) {
+      roster.wordIndex[slot] = slot;
+      roster.column[slot] = slot;
+      roster.row[slot] = row;
+      roster.health[slot] = 100.0f;
+      roster.rank[slot] = slot % 4;
+      state.unitGrid[row][slot] = cizhen::unitCode(side, slot % 4, slot);
+    }
   }
   static const cizhen::WordTable words;
   cizhen::Canvas canvas = cizhen::Canvas::blind();

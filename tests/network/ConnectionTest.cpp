@@ -13,24 +13,15 @@
 #include "network/TcpLink.h"
 #include "platform/Cp936.h"
 #include "shell/StartOptions.h"
+#include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/WordTable.h"
 
 namespace cizhen {
 namespace {
 
-quint16 freePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
-// Waits, for at most two seconds, until `done` holds.
-template <class Condition>
-bool waitFor(Condition done) {
-  for (int i = 0; i < 200 && !done(); ++i) QTest::qWait(10);
-  return done();
-}
+using testing::freePort;
+using testing::waitFor;
 
 // One machine: a battle window in the given mode with its own options and notices.
 struct Machine {

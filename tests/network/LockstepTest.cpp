@@ -19,6 +19,7 @@
 #include "network/TcpLink.h"
 #include "platform/Canvas.h"
 #include "platform/DataFiles.h"
+#include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
 #include "tools/scenario/ScriptedPlayer.h"
 #include "vocabulary/Quiz.h"
@@ -26,6 +27,9 @@
 
 namespace cizhen {
 namespace {
+
+using testing::freePort;
+using testing::waitFor;
 
 struct Hooks final : BattleWindowHooks {
   QStringList notices;
@@ -104,18 +108,6 @@ QString boardDifference(const BattleState& a, const BattleState& b) {
     }
   }
   return {};
-}
-
-quint16 freePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
-template <class Condition>
-bool waitFor(Condition done) {
-  for (int i = 0; i < 500 && !done(); ++i) QTest::qWait(2);
-  return done();
 }
 
 const WordTable& sampleWords() {

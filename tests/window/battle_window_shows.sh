@@ -4,13 +4,7 @@
 # hidden and shown again). Checks the green grid and the arsenal labels.
 set -euo pipefail
 game=$1 grab=$2
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
-mkdir -p "$out"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/common.sh" "$@"
 "$game" --seed 3 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT

@@ -5,13 +5,7 @@
 # its board, the status line and the year after a pass, and that the game ends.
 set -euo pipefail
 game=$1 grab=$2 words=$3
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
-mkdir -p "$out"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/common.sh" "$@"
 cd "$(mktemp -d)"
 "$game" --seed 11 &
 pid=$!

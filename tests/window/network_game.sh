@@ -5,13 +5,7 @@
 # the turn went back and forth (the captions).
 set -euo pipefail
 game=$1 grab=$2
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1720x1024x24" "$0" "$@"
-fi
-out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
-mkdir -p "$out"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+SCREEN=1720x1024 source "$(dirname "$0")/common.sh" "$@"
 
 "$game" --seed 21 & red=$!
 "$game" --seed 22 & blue=$!
