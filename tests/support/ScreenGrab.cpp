@@ -1,3 +1,6 @@
+// cizhen-screengrab --compare A.png B.png X Y W H
+// Prints how many pixels of the rectangle differ between two screenshots.
+//
 // cizhen-screengrab OUT.png [WINDOW-ID [RRGGBB X Y W H]...]
 // Saves a screenshot of the X display (or of one window) and prints its size and how many
 // distinct colours it holds, so a script can tell a drawn window from a blank one; then, for
@@ -17,6 +20,16 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     std::fputs("usage: cizhen-screengrab OUT.png [WINDOW-ID]\n", stderr);
     return 2;
+  }
+  if (QByteArray(argv[1]) == "--compare" && argc == 8) {
+    const QImage a(QString::fromLocal8Bit(argv[2])), b(QString::fromLocal8Bit(argv[3]));
+    const QRect area(atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7]));
+    if (a.isNull() || b.isNull() || !a.rect().contains(area) || !b.rect().contains(area)) return 1;
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    std::printf("%d\n", differing);
+    return 0;
   }
   const WId window = argc > 2 ? static_cast<WId>(QByteArray(argv[2]).toULongLong(nullptr, 0)) : 0;
   QScreen* screen = QGuiApplication::primaryScreen();

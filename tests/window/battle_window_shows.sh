@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game in an X server, opens File → 新的游戏 with a fixed seed, and takes a
-# screenshot of the battle window after its first paint and after a later one (the window
-# hidden and shown again). Checks the green grid and the arsenal labels.
+# screenshot of the battle window after its first paint, with the green grid and the arsenal
+# labels, and after a later one: "pass" until the quiz comes, whose closing paints the board
+# again before the pass goes on to draw the status line on the strip.
 set -euo pipefail
 game=$1 grab=$2
 source "$(dirname "$0")/common.sh" "$@"
@@ -42,7 +43,15 @@ check() {
 }
 check battle-first-paint
 
-xdotool windowunmap --sync "$battle"
-xdotool windowmap --sync "$battle"
+for pass in 1 2 3 4 5; do
+  xdotool mousemove --window "$battle" 776 539 click 1
+  sleep 1.5
+done
+quiz=$(xdotool search --onlyvisible --name '^WD词阵对弈$' | while read -r id; do
+  [[ "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')" == 610x427 ]] && echo "$id"; done | head -n 1)
+[[ -n "$quiz" ]] || { echo "no quiz after five passes"; exit 1; }
+xdotool mousemove --window "$quiz" 556 380 click 1   # EXIT: the battle window is painted again
 sleep 1
-check battle-later-paint
+read -r size colours green status < <("$grab" "$out/battle-later-paint.png" "$battle" 008000 0 0 800 527 0000ff 155 528 330 22)
+echo "battle-later-paint: $size, $colours colours, $green grid pixels, $status status-line pixels"
+(( green > 8000 && status > 50 )) || { echo "the later paint is missing its grid or the status line"; exit 1; }

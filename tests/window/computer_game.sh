@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A whole game against the computer in the real window, as a player clicks it: import a sample
-# word list, open a new game with a fixed seed, move a unit now and then and press "pass" until
-# the game ends (or 80 passes). Screenshots along the way; checks that the battle window shows
-# its board, the status line and the year after a pass, and that the game ends.
+# A player's whole session against the computer in the real window, with clicks and keys: import
+# a sample word list, open a new game with a fixed seed, select a unit, move it and attack with
+# it now and then, press "pass" until the game ends (or 80 passes), answer the quiz when it
+# comes, and leave by File → Exit. Screenshots along the way; checks that the battle window
+# shows its board, the status line and the year after a pass, that the quiz shows its choices,
+# and that the game ends and the program with it.
 set -euo pipefail
 game=$1 grab=$2 words=$3
 source "$(dirname "$0")/common.sh" "$@"
@@ -25,7 +27,8 @@ find_window() {
   done
   return 1
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.3}"; }
+# click WINDOW X Y [PAUSE]: a click in the window, if it is still there.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; sleep "${4:-0.3}"; }
 # visible_window TITLE WIDTHxHEIGHT: the window if it is on screen now, without waiting.
 visible_window() {
   for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
@@ -62,26 +65,43 @@ sleep 1
 "$grab" "$out/game-start.png" "$battle" > /dev/null
 
 ended=0
+quizzes=0
 for pass in $(seq 1 80); do
+  visible_window 'WD词阵对弈' 800x553 > /dev/null || { ended=$((pass - 1)); break; }   # the game is over
   if (( pass % 3 == 0 )); then                                        # now and then: the blue unit steps up
     click "$battle" $((5 * 72 + 41)) $((13 * 35 + 19)) 0.1
     click "$battle" $((5 * 72 + 41)) $((12 * 35 + 19)) 0.1
+    for dc in -1 0 1; do for dr in -1 0 1; do                         # and attacks whatever stands next to it
+      click "$battle" $(((5 + dc) * 72 + 41)) $(((12 + dr) * 35 + 19)) 0.05
+    done; done
+    settle
   fi
   click "$battle" 776 539 0.2                                         # pass
   settle
   if quiz=$(visible_window 'WD词阵对弈' 610x427); then
-    "$grab" "$out/quiz.png" "$quiz" > /dev/null
-    xdotool key Escape
+    read -r _ _ ink < <("$grab" "$out/quiz.png" "$quiz" 000000 8 8 489 409)
+    (( ink > 30 )) || { echo "the quiz shows no question ($ink dark pixels)"; exit 1; }
+    click "$quiz" 556 188 0.3                                        # answer "1"
+    "$grab" "$out/quiz-answered.png" "$quiz" > /dev/null
+    click "$quiz" 556 380 0.3                                        # EXIT
     settle
+    quizzes=$((quizzes + 1))
   fi
   if (( pass == 1 || pass == 10 )); then
-    read -r size colours green < <("$grab" "$out/pass-$pass.png" "$battle" 008000 0 0 800 553)
-    echo "after pass $pass: $size, $colours colours, $green grid pixels"
+    # The grid, the blue status line ("红金:…") and the red year ("公元 …") on the strip.
+    read -r size colours green status year < <("$grab" "$out/pass-$pass.png" "$battle" 008000 0 0 800 527 0000ff 155 528 330 22 ff0000 575 528 70 22)
+    echo "after pass $pass: $size, $colours colours, $green grid pixels, $status status pixels, $year year pixels"
     (( green > 5000 )) || { echo "no board after pass $pass"; exit 1; }
+    (( status > 50 && year > 20 )) || { echo "no status line or year after pass $pass"; exit 1; }
   fi
   visible_window 'WD词阵对弈' 800x553 > /dev/null || { ended=$pass; break; }
 done
 "$grab" "$out/after-game.png" > /dev/null
 rm -f "$out/settle.png"
-echo "game ended after pass $ended; screenshots in $out"
+echo "game ended after pass $ended, $quizzes quizzes answered; screenshots in $out"
 (( ended > 0 )) || { echo "the game did not end within 80 passes"; exit 1; }
+(( quizzes > 0 )) || { echo "the quiz never came"; exit 1; }
+
+click "$start" 20 10 0.5 && xdotool key Down Down Down Return        # File → Exit
+for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then echo "Exit did not end the program"; exit 1; fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two real games on one X display, joined on 127.0.0.1 port 2080 through their "on" buttons:
 # the second mover (red) opens its server, the first mover (blue) connects; then both pass in
-# turn a few times. Screenshots of both battle windows; checks that each shows a board and that
-# the turn went back and forth (the captions).
+# turn five times, raising units at their arsenals. Screenshots of both battle windows; checks
+# that the turn went back and forth (the captions) and that both windows, each redrawn by its
+# own passes, show the same board.
 set -euo pipefail
 game=$1 grab=$2
 SCREEN=1720x1024 source "$(dirname "$0")/common.sh" "$@"
@@ -58,7 +59,7 @@ click "$blueBattle" 20 539                                   # on: connect
 sleep 1
 
 "$grab" "$out/network-connected.png" > /dev/null
-for turn in 1 2 3; do
+for turn in 1 2 3 4 5; do
   click "$blueBattle" 776 539                                # blue passes
   sleep 1.5
   [[ "$(caption "$redBattle")" == *该你红方走棋* ]] || { echo "turn $turn did not reach red: $(caption "$redBattle")"; exit 1; }
@@ -74,3 +75,7 @@ for side in red blue; do
   echo "$side: $size, $colours colours, $green grid pixels, caption $(caption "$window")"
   (( green > 5000 )) || { echo "no board on the $side machine"; exit 1; }
 done
+# The board above the strip, left of the text box that overlaps the last row.
+differing=$("$grab" --compare "$out/network-red.png" "$out/network-blue.png" 0 0 640 527)
+echo "board pixels that differ between the two machines: $differing"
+(( differing == 0 )) || { echo "the two machines show different boards"; exit 1; }
