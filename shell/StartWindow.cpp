@@ -76,9 +76,9 @@ void TForm1::buildControls(QWidget* client) {
       {"Button4", {400, 352, 65, 25}, "难度3", look(13), &TForm1::Button4Click},
       {"Button1", {496, 352, 65, 25}, "字体", look(13, kLime, false, true), &TForm1::Button1Click},
   };
-  for (const ButtonSpec& spec : buttons) {
-    auto* button = place(new QPushButton(QString::fromUtf8(spec.caption), client), spec.name, spec.geometry, spec.look);
-    connect(button, &QPushButton::clicked, this, spec.handler);
+  for (const ButtonSpec& entry : buttons) {
+    auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), client), entry.name, entry.geometry, entry.look);
+    connect(button, &QPushButton::clicked, this, entry.handler);
   }
 
   StatusBar1 = place(new QStatusBar(client), "StatusBar1", {0, 400, 652, 29});

@@ -59,9 +59,9 @@ TForm3::TForm3(const StartOptions& startOptions, Notices& notices, FileChooser& 
       {"Button5", {584, 136, 41, 25}, "难词", gameFontPixels(song, 13), &TForm3::Button5Click},
       {"Button4", {672, 24, 65, 25}, "save", bold, &TForm3::Button4Click},
   };
-  for (const auto& spec : buttons) {
-    auto* button = place(new QPushButton(QString::fromUtf8(spec.caption), this), spec.name, spec.geometry, {spec.font, {}});
-    connect(button, &QPushButton::clicked, this, spec.handler);
+  for (const auto& entry : buttons) {
+    auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), this), entry.name, entry.geometry, {entry.font, {}});
+    connect(button, &QPushButton::clicked, this, entry.handler);
   }
 }
 
