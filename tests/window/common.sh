@@ -8,3 +8,6 @@ out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
 mkdir -p "$out"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
+# A failing step says which one it was.
+set -E
+trap 'echo "$0: failed at line $LINENO: $BASH_COMMAND" >&2' ERR

@@ -40,9 +40,9 @@ visible_window() {
 settle() {
   local before after
   for _ in $(seq 1 100); do
-    before=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png")
+    before=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png") || true
     sleep 0.3
-    after=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png")
+    after=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png") || true
     [[ "$before" == "$after" ]] && return 0
   done
 }
@@ -79,10 +79,11 @@ for pass in $(seq 1 80); do
   click "$battle" 776 539 0.2                                         # pass
   settle
   if quiz=$(visible_window 'WD词阵对弈' 610x427); then
-    read -r _ _ ink < <("$grab" "$out/quiz.png" "$quiz" 000000 8 8 489 409)
+    ink=0
+    read -r _ _ ink < <("$grab" "$out/quiz.png" "$quiz" 000000 8 8 489 409) || true
     (( ink > 30 )) || { echo "the quiz shows no question ($ink dark pixels)"; exit 1; }
     click "$quiz" 556 188 0.3                                        # answer "1"
-    "$grab" "$out/quiz-answered.png" "$quiz" > /dev/null
+    "$grab" "$out/quiz-answered.png" "$quiz" > /dev/null || true
     click "$quiz" 556 380 0.3                                        # EXIT
     settle
     quizzes=$((quizzes + 1))
