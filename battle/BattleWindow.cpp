@@ -79,13 +79,6 @@ void TForm4::FormPaint() {
 void TForm4::FormMouseDown(QPoint position) { cizhen::FormMouseDown(context_, position.x(), position.y()); }
 
 namespace {
-// Before the quiz window is joined (and in tests of the battle alone): no quiz.
-struct NoQuiz final : QuizLink {
-  void showQuiz() override {}
-  int promotedSlot() const override { return 0; }
-  void clearPromotedSlot() override {}
-};
-
 // The quiz covers the board; when it closes the board is painted again at once, before the
 // pass goes on, so what the rest of the pass draws (the status line, the year) stays in sight.
 class RepaintingQuiz final : public QuizLink {
@@ -105,7 +98,7 @@ class RepaintingQuiz final : public QuizLink {
 }  // namespace
 
 void TForm4::Button1Click() {
-  static NoQuiz noQuiz;
+  static NoQuiz noQuiz;  // before the quiz window is joined, and in tests of the battle alone
   RepaintingQuiz quiz(quiz_ ? *quiz_ : noQuiz, [this] { FormPaint(); });
   TurnEndLinks links{*link_, quiz};
   closeRequested_ = false;

@@ -4,6 +4,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/Fight.h"
 #include "battle/Media.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
@@ -53,14 +54,7 @@ void clearBoard(BattleState& s) {
 }
 
 void clearRoster(UnitRoster& roster, int slots, bool withOrders) {
-  for (int slot = 0; slot < slots; ++slot) {
-    roster.wordIndex[slot] = -1;
-    roster.column[slot] = 0;
-    roster.row[slot] = 0;
-    roster.health[slot] = 0.0f;
-    roster.rank[slot] = 0;
-    if (withOrders) roster.aiOrder[slot] = 0;
-  }
+  for (int slot = 0; slot < slots; ++slot) freeSlot(roster, slot, withOrders);
 }
 
 void reportMissingMedia(BattleContext& battle, const QStringList& missingPictures) {

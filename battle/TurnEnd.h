@@ -22,6 +22,14 @@ class QuizLink {
   virtual void clearPromotedSlot() = 0;
 };
 
+// No quiz window: a battle nobody answers quizzes in.
+class NoQuiz final : public QuizLink {
+ public:
+  void showQuiz() override {}
+  int promotedSlot() const override { return 0; }
+  void clearPromotedSlot() override {}
+};
+
 struct TurnEndLinks {
   PeerLink& peer;
   QuizLink& quiz;

@@ -148,7 +148,7 @@ TEST(TurnEnd, WhileWaitingForTheOpponentAPassChangesNothing) {
 }
 
 TEST(TurnEnd, ANetworkPassWithoutAPeerOnlySaysSo) {
-  for (const QString mode : {QStringLiteral("mode 1\n"), "mode 2\n" + kBlueHasMoved}) {
+  for (const QString& mode : {QStringLiteral("mode 1\n"), "mode 2\n" + kBlueHasMoved}) {
     const QStringList output = runScenario(mode + kBothAlive + "peer off\npass\n");
     EXPECT_TRUE(output.contains("notice 没有连接，不能交出回合"));
     EXPECT_EQ(lineStartingWith(output, "year"), "year=100 passCount=0");

@@ -3,15 +3,12 @@
 #include "tools/scenario/ScriptedPlayer.h"
 
 #include <QDir>
-#include <random>
-#include <vector>
 
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
 #include "battle/NewGame.h"
-#include "battle/PointerInput.h"
 #include "battle/TurnEnd.h"
 #include "network/PeerLink.h"
 #include "platform/Canvas.h"
@@ -38,12 +35,6 @@ struct Unwatched final : BattleWindowHooks {
   void appendNotice(const QString&) override {}
   void requestClose() override {}
 };
-struct NoQuiz final : QuizLink {
-  void showQuiz() override {}
-  int promotedSlot() const override { return 0; }
-  void clearPromotedSlot() override {}
-};
-
 const WordTable& sampleWords(const QString& file) {
   static WordTable table;
   static QString loaded;
