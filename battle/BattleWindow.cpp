@@ -1,6 +1,8 @@
 #include "battle/BattleWindow.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QScrollBar>
 #include <functional>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +22,7 @@
 #include "platform/Cp936.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Notices.h"
 #include "shell/StartOptions.h"
 
 namespace cizhen {
@@ -38,6 +41,7 @@ TForm4::TForm4(BattleWindowServices services, QWidget* parent)
   view_->setPressHandler([this](QPoint position) { FormMouseDown(position); });
   pause_.setPresenter([this] { view_->present(); });
   buildControls();
+  setCloseKeys(CloseKeys::None);  // a stray Escape must not end a game, nor a network game for two
   link_ = std::make_unique<TcpLink>(
       services.port, services.notices,
       TcpLink::Events{[this](const QString& line) { appendNotice(line); },
@@ -67,6 +71,7 @@ void TForm4::buildControls() {
 
 void TForm4::FormActivate() {
   setWindowTitle(kTitle);
+  gameOver_ = false;
   startNewGame(context_, services_.startOptions.opponentChoice);
 }
 
@@ -76,7 +81,10 @@ void TForm4::FormPaint() {
   cizhen::FormPaint(context_, services_.startOptions.fontChoice);
 }
 
-void TForm4::FormMouseDown(QPoint position) { cizhen::FormMouseDown(context_, position.x(), position.y()); }
+void TForm4::FormMouseDown(QPoint position) {
+  InputGate::Hold busy(gate_);  // a fight animates
+  cizhen::FormMouseDown(context_, position.x(), position.y());
+}
 
 namespace {
 // The quiz covers the board; when it closes the board is painted again at once, before the
@@ -101,6 +109,7 @@ void TForm4::Button1Click() {
   static NoQuiz noQuiz;  // before the quiz window is joined, and in tests of the battle alone
   RepaintingQuiz quiz(quiz_ ? *quiz_ : noQuiz, [this] { FormPaint(); });
   TurnEndLinks links{*link_, quiz};
+  InputGate::Hold busy(gate_);  // the pauses, the fights and the computer's whole turn
   closeRequested_ = false;
   cizhen::Button1Click(context_, links);
   // The game is over: the window closes once the whole pass has run.
@@ -111,12 +120,14 @@ void TForm4::Button2Click() { cizhen::Button2Click(context_); }
 
 void TForm4::Button3Click() {
   ConnectionLinks links{*link_, *link_, services_.notices};
+  InputGate::Hold busy(gate_);
   QString address = Edit1->text();
   cizhen::Button3Click(context_, links, address, services_.playerName ? services_.playerName() : QString());
   Edit1->setText(address);
 }
 
 void TForm4::received(const QByteArray& bytes, bool fromServerPeer) {
+  InputGate::Hold busy(gate_);  // the opponent's clicks are replayed with their animations
   receiveBytes(context_, fromServerPeer ? fromServerPeer_ : fromClient_, bytes, fromServerPeer);
 }
 
@@ -126,7 +137,20 @@ void TForm4::done(int result) {
   Form::done(result);
 }
 
-void TForm4::appendNotice(const QString& line) { Memo1->appendPlainText(line); }
+void TForm4::appendNotice(const QString& line) {
+  Memo1->appendPlainText(line);
+  // The box shows two lines: the newest is the one the player needs, wherever it was scrolled.
+  Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+  const bool underWay = !gameOver_ && gameUnderWay(state_);
+  if (underWay && !services_.notices.question(QStringLiteral("结束这局游戏？"), kTitle)) {
+    event->ignore();
+    return;
+  }
+  Form::closeEvent(event);
+}
 
 void TForm4::requestPaint() {
   if (paintRequested_) return;

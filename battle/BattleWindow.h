@@ -9,6 +9,7 @@
 #include "battle/BattleState.h"
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/InputGate.h"
 #include "battle/TurnEnd.h"
 #include "network/MessageAssembler.h"
 #include "network/PeerLink.h"
@@ -62,6 +63,8 @@ class TForm4 final : public Form, private BattleWindowHooks {
 
  protected:
   bool event(QEvent* event) override;
+  // The window manager's close button: a game under way is not thrown away without asking.
+  void closeEvent(QCloseEvent* event) override;
   // The window closes: its sockets are closed with it.
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
@@ -69,7 +72,7 @@ class TForm4 final : public Form, private BattleWindowHooks {
  private:
   void setCaption(const QString& caption) override { setWindowTitle(caption); }
   void appendNotice(const QString& line) override;
-  void requestClose() override { closeRequested_ = true; }
+  void requestClose() override { closeRequested_ = gameOver_ = true; }
   // Paints once after the events that reveal the window, however many arrive together.
   void requestPaint();
   void buildControls();
@@ -83,6 +86,9 @@ class TForm4 final : public Form, private BattleWindowHooks {
   CanvasView* view_ = nullptr;
   bool paintRequested_ = false;
   bool closeRequested_ = false;
+  bool gameOver_ = false;
+  // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
+  InputGate gate_{*this};
   std::unique_ptr<TcpLink> link_;
   MessageAssembler fromServerPeer_, fromClient_;
   QuizLink* quiz_ = nullptr;

@@ -7,6 +7,7 @@
 #include "battle/BoardPainter.h"
 #include "battle/Fight.h"
 #include "battle/Media.h"
+#include "battle/RefusalNotices.h"
 #include "battle/SideAspects.h"
 #include "platform/Canvas.h"
 #include "platform/SoundPlayer.h"
@@ -26,6 +27,7 @@ struct Click {
   int moverSlot;
   bool selectedOnEntry;
   bool acted = false;
+  bool selectedNow = false;  // this click selected one of the mover's units
 };
 
 int unitAt(const BattleState& s, QPoint cell) { return s.unitGrid[cell.y()][cell.x()]; }
@@ -81,6 +83,7 @@ void trySelect(BattleContext& battle, const SideAspects& side, Click& click) {
     s.selectedColumn = click.target.x();
     s.selectedRow = click.target.y();
     s.unitSelected = 1;
+    click.selectedNow = true;
   } else {
     if (picture != 624) drawUnitPicture(battle, picture, x, y);
     s.unitSelected = 0;
@@ -173,6 +176,12 @@ int boardClick(BattleContext& battle, const SideAspects& side, int x, int y, int
   trySelect(battle, side, click);
   tryMove(battle, side, click);
   if (recording && click.acted) record(battle, target);
+  // The player's own click on a unit that cannot do everything this turn says why, so that a
+  // later refused move or attack is no surprise. Replayed clicks are the opponent's business.
+  if (replayed == 0 && click.selectedNow) {
+    const QString restriction = unitRestrictionNotice(s.roster(side.mover), slotOf(unitAt(s, target)));
+    if (!restriction.isEmpty()) battle.window.appendNotice(restriction);
+  }
   return 1;
 }
 

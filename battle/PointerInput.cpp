@@ -5,6 +5,7 @@
 #include "battle/BoardControllers.h"
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
+#include "battle/RefusalNotices.h"
 #include "platform/Canvas.h"
 
 namespace cizhen {
@@ -24,7 +25,10 @@ void pressBoard(BattleContext& battle, int x, int y, Side localSide) {
   // Both sides' units show their word, also a grade-3 unit that is hidden on the board.
   if (isRedUnit(unit)) drawInfoLine(battle, Side::Red, slotOf(unit));
   if (isBlueUnit(unit)) drawInfoLine(battle, Side::Blue, slotOf(unit));
-  if (s.waitingForOpponent != 0) return;
+  if (s.waitingForOpponent != 0) {
+    battle.window.appendNotice(waitingNotice(s));
+    return;
+  }
   if (localSide == Side::Red)
     RedBoardClick(battle, x, y, 0);
   else

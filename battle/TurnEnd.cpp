@@ -7,6 +7,7 @@
 #include "battle/ComputerOpponent.h"
 #include "battle/Media.h"
 #include "battle/NewGame.h"
+#include "battle/RefusalNotices.h"
 #include "network/BattleMessages.h"
 #include "network/PeerLink.h"
 #include "platform/Canvas.h"
@@ -219,10 +220,15 @@ int soldierCount(const UnitRoster& roster) {
   return count;
 }
 
+bool gameUnderWay(const BattleState& s) { return s.passCount > 0 || (s.opponentMode == 2 && s.waitingForOpponent == 0); }
+
 void Button1Click(BattleContext& battle, TurnEndLinks& links) {
   BattleState& s = battle.state;
   const bool network = s.opponentMode > 0;
-  if (network && s.waitingForOpponent != 0) return;
+  if (network && s.waitingForOpponent != 0) {
+    battle.window.appendNotice(waitingNotice(s));
+    return;
+  }
   if (network && !links.peer.isConnected()) {
     // Handing the turn to nobody would leave this window waiting for ever.
     battle.window.appendNotice(QStringLiteral("没有连接，不能交出回合"));

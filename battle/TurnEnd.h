@@ -43,4 +43,8 @@ int soldierCount(const UnitRoster& roster);
 
 void Button1Click(BattleContext& battle, TurnEndLinks& links);
 
+// A game is under way once a turn has changed hands: this machine has passed, or, on the second
+// mover's machine, the first mover's turn has arrived.
+bool gameUnderWay(const BattleState& s);
+
 }  // namespace cizhen

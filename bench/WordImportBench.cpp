@@ -18,6 +18,7 @@ namespace {
 struct SilentNotices final : cizhen::Notices {
   void messageBox(const QString&, const QString&) override {}
   void errorBox(const QString&) override {}
+  bool question(const QString&, const QString&) override { return false; }
 };
 
 struct FixedChooser final : cizhen::FileChooser {

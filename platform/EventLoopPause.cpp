@@ -2,13 +2,21 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace cizhen {
 
 void EventLoopPause::wait(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(std::max(0, milliseconds), &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  int left = std::max(0, milliseconds);
+  do {
+    const int step = std::min(left, kStepMs);
+    if (ticker_) ticker_(step);
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(std::lround(step * timeScale_)), &loop, &QEventLoop::quit);
+    loop.exec();
+    left -= step;
+  } while (left > 0);
 }
 
 }  // namespace cizhen

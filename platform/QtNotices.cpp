@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace cizhen {
 
@@ -11,6 +12,16 @@ void QtNotices::messageBox(const QString& text, const QString& caption) {
 
 void QtNotices::errorBox(const QString& text) {
   QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+bool QtNotices::question(const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+  QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 }  // namespace cizhen

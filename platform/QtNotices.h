@@ -12,6 +12,7 @@ class QtNotices final : public Notices {
  public:
   void messageBox(const QString& text, const QString& caption) override;
   void errorBox(const QString& text) override;
+  bool question(const QString& text, const QString& caption) override;
 };
 
 }  // namespace cizhen

@@ -1,5 +1,6 @@
 #include "vocabulary/QuizWindow.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -10,11 +11,23 @@
 
 namespace cizhen {
 
+namespace {
+const QString kTitle = QStringLiteral("WD词阵对弈");
+// Ten questions, each shown and then answered for one wait.
+constexpr int kAutomaticRunMs = 10 * 2 * Quiz::kAutoRunWaitMs;
+}  // namespace
+
 TForm6::TForm6(QuizWindowServices services, QWidget* parent)
-    : Form(QStringLiteral("Form6"), QStringLiteral("WD词阵对弈"), {618, 454}, parent),
+    : Form(QStringLiteral("Form6"), kTitle, {618, 454}, parent),
       startOptions_(services.startOptions),
       quiz_({services.words, services.battle, services.random, pause_, *this}) {
   buildControls();
+  // Escape is the quiz's EXIT; Return presses no button the player has not chosen.
+  setCloseKeys(CloseKeys::EscapeOnly);
+  pause_.setTicker([this](int stepMs) {
+    showBusyCaption();
+    busyLeftMs_ = std::max(0, busyLeftMs_ - stepMs);
+  });
 }
 
 void TForm6::buildControls() {
@@ -25,17 +38,71 @@ void TForm6::buildControls() {
   auto button = [&](const char* name, QRect geometry, const QString& caption, const ControlLook& look, auto handler) {
     auto* control = place(new QPushButton(caption, this), name, geometry, look);
     connect(control, &QPushButton::clicked, this, handler);
+    buttons_.append(control);
   };
-  button("Button7", {520, 32, 73, 25}, QStringLiteral("自动10题"), plain, [this] { quiz_.Button7Click(); });
+  button("Button7", {520, 32, 73, 25}, QStringLiteral("自动10题"), plain,
+         [this] { runBusy(Busy::AutomaticRun, kAutomaticRunMs, [this] { quiz_.Button7Click(); }); });
   button("Button8", {528, 80, 57, 25}, QStringLiteral("列单词"), plain, [this] { quiz_.Button8Click(); });
   button("Button1", {528, 128, 57, 25}, QStringLiteral("多出题"), {plain.font, kRed}, [this] { quiz_.Button1Click(); });
   const char* answers[] = {"Button3", "Button4", "Button5", "Button6"};
   for (int n = 1; n <= 4; ++n)
-    button(answers[n - 1], {536, 176 + 48 * (n - 1), 41, 25}, QString::number(n), plain, [this, n] { quiz_.answer(n); });
+    button(answers[n - 1], {536, 176 + 48 * (n - 1), 41, 25}, QString::number(n), plain, [this, n] { answer(n); });
   button("Button2", {528, 368, 57, 25}, QStringLiteral("EXIT"), plain, [this] { reject(); });
 }
 
-void TForm6::FormActivate() { quiz_.FormActivate(startOptions_.opponentChoice); }
+void TForm6::FormActivate() {
+  setWindowTitle(kTitle);
+  closeWhenIdle_ = false;
+  quiz_.FormActivate(startOptions_.opponentChoice);
+  // The focus on no button: a key pressed as the window opens answers nothing and starts no run.
+  Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm6::answer(int choice) {
+  // In more-questions mode every answer is followed by a wait before the next question.
+  if (quiz_.moreQuestionsMode())
+    runBusy(Busy::NextQuestion, Quiz::kAnswerWaitMs, [this, choice] { quiz_.answer(choice); });
+  else
+    quiz_.answer(choice);
+}
+
+void TForm6::runBusy(Busy busy, int plannedMs, const std::function<void()>& handler) {
+  if (isBusy()) return;
+  {
+    InputGate::Hold hold(gate_);
+    busy_ = busy;
+    busyLeftMs_ = plannedMs;
+    for (QPushButton* button : buttons_) button->setEnabled(false);
+    handler();
+    busy_ = Busy::No;
+    for (QPushButton* button : buttons_) button->setEnabled(true);
+    Memo1->setFocus(Qt::OtherFocusReason);
+  }
+  setWindowTitle(kTitle);
+  if (closeWhenIdle_) {
+    closeWhenIdle_ = false;
+    reject();
+  }
+}
+
+void TForm6::showBusyCaption() {
+  const int seconds = (busyLeftMs_ + 999) / 1000;
+  QString caption = kTitle + QStringLiteral("  ") +
+                    (busy_ == Busy::AutomaticRun ? QStringLiteral("自动10题进行中，还剩 %1 秒").arg(seconds)
+                                                 : QStringLiteral("%1 秒后出下一题").arg(seconds));
+  if (closeWhenIdle_) caption += QStringLiteral("  本轮结束后关闭");
+  setWindowTitle(caption);
+}
+
+void TForm6::closeEvent(QCloseEvent* event) {
+  if (isBusy()) {
+    event->ignore();
+    closeWhenIdle_ = true;
+    showBusyCaption();  // said at once, not at the next second
+    return;
+  }
+  Form::closeEvent(event);
+}
 
 void TForm6::clear() { Memo1->clear(); }
 

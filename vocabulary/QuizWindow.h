@@ -2,12 +2,16 @@
 // The quiz window (TForm6): four-choice questions on the meanings of the words. The turn end
 // opens it; a right answer to its first question promotes one of the player's units.
 
+#include <QList>
+
 #include "battle/TurnEnd.h"
 #include "platform/EventLoopPause.h"
 #include "platform/Form.h"
+#include "platform/InputGate.h"
 #include "vocabulary/Quiz.h"
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace cizhen {
 
@@ -31,18 +35,37 @@ class TForm6 final : public Form, public QuizLink, private QuizMemo {
 
   Quiz& quiz() { return quiz_; }
   QPlainTextEdit* memo() const { return Memo1; }
+  // The quiz's waits; tests shorten them.
+  EventLoopPause& waits() { return pause_; }
+  bool isBusy() const { return busy_ != Busy::No; }
 
   void FormActivate() override;
 
+ protected:
+  // While a wait runs, a close request is taken note of and carried out when the wait is over.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  enum class Busy { No, NextQuestion, AutomaticRun };
+
   void clear() override;
   void append(const QByteArray& cp936Line) override;
   void buildControls();
+  // Runs a handler that waits `plannedMs` in all: the buttons rest, input is dropped, and the
+  // caption counts the seconds down.
+  void runBusy(Busy busy, int plannedMs, const std::function<void()>& handler);
+  void showBusyCaption();
+  void answer(int choice);
 
   const StartOptions& startOptions_;
   EventLoopPause pause_;
   Quiz quiz_;
+  InputGate gate_{*this};
+  Busy busy_ = Busy::No;
+  int busyLeftMs_ = 0;
+  bool closeWhenIdle_ = false;
   QPlainTextEdit* Memo1 = nullptr;
+  QList<QPushButton*> buttons_;
 };
 
 }  // namespace cizhen

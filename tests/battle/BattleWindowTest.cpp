@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "battle/BattleWindow.h"
@@ -33,6 +35,14 @@ class BattleWindowTest : public ::testing::Test {
     QTest::qWait(20);  // the paint follows the opening on the event loop
   }
   QRgb pixel(int x, int y) const { return window.canvas().pixel(x, y); }
+  // A press that waits in the event queue, as one made while a handler sleeps does.
+  void queuePress(QWidget* target, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(target, new QMouseEvent(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                          Qt::NoModifier));
+  }
+  QPoint cellCentre(int column, int row) const { return {column * 72 + 41, row * 35 + 19}; }
   void press(QPoint at, Qt::MouseButton button) {
     QTest::mousePress(window.findChild<CanvasView*>(), button, Qt::NoModifier, at);
   }
@@ -88,6 +98,66 @@ TEST_F(BattleWindowTest, MissingMediaAreNamedOnceAndTheGameGoesOn) {
   EXPECT_TRUE(lines[0].contains(QStringLiteral("newgame.wav")));
   EXPECT_EQ(window.state().mapReady, 1);
   EXPECT_EQ(pixel(4, 200), kGreen);
+}
+
+TEST_F(BattleWindowTest, NoKeyClosesTheWindowOrPressesPass) {
+  open();
+  window.Button1Click();
+  ASSERT_EQ(window.state().passCount, 1);
+  for (QWidget* target : {window.focusWidget(), static_cast<QWidget*>(&window)}) {
+    if (!target) continue;
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(target, key);
+  }
+  QTest::qWait(20);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.state().passCount, 1);
+  for (QPushButton* button : window.findChildren<QPushButton*>()) EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+}
+
+TEST_F(BattleWindowTest, ClosingAGameUnderWayAsksFirst) {
+  open();
+  window.close();  // before the first pass nothing is lost
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(notices.questions.isEmpty());
+
+  open();
+  window.Button1Click();
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  ASSERT_EQ(notices.questions.size(), 1);
+  EXPECT_EQ(notices.questions[0].text, QStringLiteral("结束这局游戏？"));
+  notices.answerYes = true;
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BattleWindowTest, PressesMadeDuringAPassAreDropped) {
+  open();
+  window.Button1Click();  // blue's first unit comes out of the arsenal
+  const int unit = window.state().unitGrid[13][5];
+  ASSERT_EQ(unit / 100, 620);
+  // While the computer plays: the unit is selected and sent a cell up, and "pass" pressed again.
+  QWidget* board = window.findChild<CanvasView*>();
+  queuePress(board, cellCentre(5, 13));
+  queuePress(board, cellCentre(5, 12));
+  queuePress(window.findChild<QPushButton*>(QStringLiteral("Button1")), {10, 8});
+  window.Button1Click();
+  QTest::qWait(50);
+  EXPECT_EQ(window.state().passCount, 2);
+  EXPECT_EQ(window.state().unitGrid[13][5], unit);
+  EXPECT_EQ(window.state().unitGrid[12][5], 0);
+  EXPECT_EQ(window.state().unitSelected, 0);
+}
+
+TEST_F(BattleWindowTest, TheTextBoxAlwaysShowsItsNewestLine) {
+  open();
+  QScrollBar* scroll = window.memo()->verticalScrollBar();
+  for (int i = 0; i < 12; ++i) window.Button2Click();  // "net" hints
+  ASSERT_GT(scroll->maximum(), 0);
+  EXPECT_EQ(scroll->value(), scroll->maximum());
+  scroll->setValue(0);  // the player looked back
+  window.Button2Click();
+  EXPECT_EQ(scroll->value(), scroll->maximum());
 }
 
 }  // namespace

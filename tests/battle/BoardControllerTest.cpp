@@ -168,6 +168,40 @@ TEST(BoardControllers, RecordsClicksOnlyInTheModeOfTheLocalSide) {
   EXPECT_EQ(lineStartingWith(red, "notice"), "notice sendt=4");
 }
 
+// Selecting a unit that the rules hold back says why; a unit free to act says nothing.
+struct RestrictionCase {
+  const char* name;
+  const char* clicks;  // after "unit blue 0 5 6" (rest as given) and a red unit at (6, 7)
+  int rest;
+  const char* notice;  // "" for none
+};
+void PrintTo(const RestrictionCase& c, std::ostream* out) { *out << c.name; }
+
+class RestrictionTest : public ::testing::TestWithParam<RestrictionCase> {};
+
+TEST_P(RestrictionTest, SelectingAHeldBackUnitSaysWhy) {
+  const RestrictionCase& c = GetParam();
+  const QStringList output =
+      runScenario(QStringLiteral("word 0 cat n. 猫\nunit blue 0 5 6 rest=%1\nunit red 1 6 7 health=500\n%2").arg(c.rest).arg(c.clicks));
+  const QStringList notices = output.filter(QRegularExpression("^notice 此兵"));
+  if (*c.notice == 0)
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+  else
+    EXPECT_EQ(notices, QStringList{QStringLiteral("notice ") + QString::fromUtf8(c.notice)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoardControllers, RestrictionTest,
+    ::testing::Values(RestrictionCase{"free_unit", "click blue 5 6\n", 0, ""},
+                      RestrictionCase{"resting", "click blue 5 6\n", 2, "此兵休息中，还要2回合才能走"},
+                      RestrictionCase{"moved", "click blue 5 6\nclick blue 5 7\nclick blue 5 7\n", 0, "此兵本回合已走过"},
+                      RestrictionCase{"fought", "click blue 5 6\nclick blue 6 7\nclick blue 5 6\n", 0, "此兵本回合已打过"},
+                      RestrictionCase{"moved_and_fought", "click blue 5 6\nclick blue 5 7\nclick blue 6 7\nclick blue 5 7\n", 0,
+                                      "此兵本回合已走过、打过"},
+                      RestrictionCase{"said_on_selecting_not_on_deselecting", "click blue 5 6\nclick blue 5 6\n", 1, "此兵休息中，还要1回合才能走"},
+                      RestrictionCase{"replayed_says_nothing", "click blue 5 6 replayed\n", 3, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BoardControllers, TheFortyFifthClickOfATurnIsRefused) {
   QString text = "mode 1\nunit blue 0 5 6\n";
   for (int i = 0; i < 45; ++i) text += "click blue 5 6\n";  // select, deselect, ... 45 effective clicks

@@ -147,6 +147,26 @@ TEST(TurnEnd, WhileWaitingForTheOpponentAPassChangesNothing) {
   EXPECT_TRUE(linesStartingWith(after, "strip 5").isEmpty());  // no year drawn again
 }
 
+TEST(TurnEnd, AWaitingMachineSaysWhyAPassOrAClickDoesNothing) {
+  // A click on the unit, one on an empty cell, then "pass": each says it.
+  const QString clicksAndPass = QStringLiteral("click blue 2 9\nclick red 2 9\nclick blue 7 7\npass\n");
+  struct Case {
+    QString setup;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"mode 2\n" + kBothAlive + "unit red 4 2 9\n", "notice 等待对方先走"},  // blue moves first
+      {"mode 1\n" + kBothAlive + "unit blue 4 2 9\npass\n", "notice 等待对方走棋"},
+      {"mode 2\n" + kBlueHasMoved + kBothAlive + "unit red 4 2 9\npass\n", "notice 等待对方走棋"},
+      {kBothAlive + "unit blue 4 2 9\n", nullptr},  // against the computer nobody is waited for
+  };
+  for (const Case& c : cases) {
+    const QStringList output = runScenario(c.setup + clicksAndPass);
+    const QStringList expected = c.notice ? QStringList(4, QString::fromUtf8(c.notice)) : QStringList();
+    EXPECT_EQ(linesStartingWith(output, "notice 等待"), expected) << c.setup.toStdString();
+  }
+}
+
 TEST(TurnEnd, ANetworkPassWithoutAPeerOnlySaysSo) {
   for (const QString& mode : {QStringLiteral("mode 1\n"), "mode 2\n" + kBlueHasMoved}) {
     const QStringList output = runScenario(mode + kBothAlive + "peer off\npass\n");

@@ -124,6 +124,24 @@ TEST_F(ConnectionTest, ClosingAWindowIsSeenOnTheOtherSide) {
   EXPECT_TRUE(waitFor([&] { return blue.memoHas("断开连接!"); }));
 }
 
+TEST_F(ConnectionTest, StrayKeysKeepTheGameAndTheConnection) {
+  connectBoth();
+  blue.window->Button1Click();
+  ASSERT_TRUE(waitFor([&] { return red.window->windowTitle().contains("该你红方走棋"); })) << "blue's turn did not reach red";
+  for (Machine* machine : {&red, &blue}) {
+    QWidget* focus = machine->window->focusWidget() ? machine->window->focusWidget() : machine->window.get();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(focus, key);
+    QTest::keyClick(machine->window.get(), Qt::Key_Escape);
+  }
+  QTest::qWait(50);
+  for (Machine* machine : {&red, &blue}) {
+    EXPECT_TRUE(machine->window->isVisible());
+    EXPECT_TRUE(machine->window->link().isConnected());
+  }
+  EXPECT_FALSE(red.memoHas("公告:一朋友走了!"));
+  EXPECT_FALSE(blue.memoHas("断开连接!"));
+}
+
 TEST_F(ConnectionTest, AThirdPartyIsTurnedAwayUnread) {
   connectBoth();
   QTcpSocket stranger;

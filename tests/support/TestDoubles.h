@@ -23,8 +23,14 @@ struct RecordingNotices final : Notices {
   };
   QList<Box> messages;
   QStringList errors;
+  QList<Box> questions;
+  bool answerYes = false;  // what the player answers to every question
   void messageBox(const QString& text, const QString& caption) override { messages.append({text, caption}); }
   void errorBox(const QString& text) override { errors.append(text); }
+  bool question(const QString& text, const QString& caption) override {
+    questions.append({text, caption});
+    return answerYes;
+  }
 };
 
 struct RecordingPause final : Pause {

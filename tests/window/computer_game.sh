@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A player's whole session against the computer in the real window, with clicks and keys: import
-# a sample word list, open a new game with a fixed seed, select a unit, move it and attack with
+# a sample word list, open a new game with a fixed seed, press Escape, Return and Space (which
+# must close nothing) at the start and after the first pass, select a unit, move it and attack with
 # it now and then, press "pass" until the game ends (or 80 passes), answer the quiz when it
 # comes, and leave by File → Exit. Screenshots along the way; checks that the battle window
 # shows its board, the status line and the year after a pass, that the quiz shows its choices,
@@ -64,6 +65,15 @@ battle=$(find_window 'WD词阵对弈' 800x553)
 sleep 1
 "$grab" "$out/game-start.png" "$battle" > /dev/null
 
+# stray_keys WHEN: Escape, Return, Enter and Space on the battle window end nothing.
+stray_keys() {
+  xdotool windowfocus "$battle" 2>/dev/null || true
+  xdotool key Escape Return KP_Enter space
+  sleep 0.5
+  visible_window 'WD词阵对弈' 800x553 > /dev/null || { echo "a key closed the battle window $1"; exit 1; }
+}
+stray_keys "at the start"
+
 ended=0
 quizzes=0
 for pass in $(seq 1 80); do
@@ -88,6 +98,7 @@ for pass in $(seq 1 80); do
     settle
     quizzes=$((quizzes + 1))
   fi
+  (( pass == 1 )) && stray_keys "after the first pass"
   if (( pass == 1 || pass == 10 )); then
     # The grid, the blue status line ("红金:…") and the red year ("公元 …") on the strip.
     read -r size colours green status year < <("$grab" "$out/pass-$pass.png" "$battle" 008000 0 0 800 527 0000ff 155 528 330 22 ff0000 575 528 70 22)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two real games on one X display, joined on 127.0.0.1 port 2080 through their "on" buttons:
-# the second mover (red) opens its server, the first mover (blue) connects; then both pass in
-# turn five times, raising units at their arsenals. Screenshots of both battle windows; checks
+# the second mover (red) opens its server, the first mover (blue) connects; Escape, Return and
+# Space are pressed on both windows once connected and again after the first pass (they must
+# close nothing); then both pass in turn five times, raising units at their arsenals. Screenshots of both battle windows; checks
 # that the turn went back and forth (the captions) and that both windows, each redrawn by its
 # own passes, show the same board.
 set -euo pipefail
@@ -59,9 +60,26 @@ click "$blueBattle" 20 539                                   # on: connect
 sleep 1
 
 "$grab" "$out/network-connected.png" > /dev/null
+# stray_keys WHEN: keys on both battle windows; both stay open (the passes below then show that
+# the connection stayed up too).
+stray_keys() {
+  local window
+  for window in "$redBattle" "$blueBattle"; do
+    xdotool windowraise "$window"; xdotool windowfocus "$window" 2>/dev/null || true; sleep 0.2
+    xdotool key Escape Return KP_Enter space
+  done
+  sleep 0.5
+  for window in "$redBattle" "$blueBattle"; do
+    [[ "$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}')" == 800x553 ]] &&
+      xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$window" ||
+      { "$grab" "$out/network-failure.png" > /dev/null; echo "a key closed a battle window $1"; exit 1; }
+  done
+}
+stray_keys "once connected"
 for turn in 1 2 3 4 5; do
   click "$blueBattle" 776 539                                # blue passes
   sleep 1.5
+  (( turn == 1 )) && stray_keys "after the first pass"
   [[ "$(caption "$redBattle")" == *该你红方走棋* ]] || { echo "turn $turn did not reach red: $(caption "$redBattle")"; exit 1; }
   click "$redBattle" 776 539                                 # red passes
   sleep 1.5

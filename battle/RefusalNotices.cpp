@@ -1,0 +1,27 @@
+#include "battle/RefusalNotices.h"
+
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+
+namespace cizhen {
+
+QString waitingNotice(const BattleState& s) {
+  // The second mover starts waiting: blue moves first.
+  if (s.opponentMode == 2 && s.passCount == 0) return QStringLiteral("等待对方先走");
+  return QStringLiteral("等待对方走棋");
+}
+
+QString unitRestrictionNotice(const UnitRoster& roster, int slot) {
+  if (!roster.isSlot(slot)) return {};
+  const int rest = restTurnsOf(roster.rank[slot]);
+  // A move counts in the units digit of turnActions, an attack in the tens digit.
+  const bool moved = roster.turnActions[slot] % 10 != 0;
+  const bool fought = roster.turnActions[slot] >= 10;
+  if (rest > 0) return QStringLiteral("此兵休息中，还要%1回合才能走").arg(rest);
+  if (moved && fought) return QStringLiteral("此兵本回合已走过、打过");
+  if (moved) return QStringLiteral("此兵本回合已走过");
+  if (fought) return QStringLiteral("此兵本回合已打过");
+  return {};
+}
+
+}  // namespace cizhen

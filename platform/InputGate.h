@@ -1,0 +1,44 @@
+#pragma once
+// Keeps the mouse and the keys away from one window while one of its handlers is busy: a press
+// made during a fight's animation, the computer's turn or a wait of the quiz is dropped, not
+// queued to act later on a board or a question the player no longer sees. Paints, timers and
+// network messages are not input and go on as before; other windows (a message box) are not
+// touched.
+
+#include <QObject>
+
+class QWidget;
+
+namespace cizhen {
+
+class InputGate final : public QObject {
+ public:
+  explicit InputGate(QWidget& window);
+
+  bool isHeld() const { return holds_ > 0; }
+
+  // Input for the window is dropped while a Hold lives. When the last one ends, the input that
+  // came in while the handler slept (it waits in the window system's queue) is taken and
+  // dropped before the window listens again.
+  class Hold {
+   public:
+    explicit Hold(InputGate& gate);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    InputGate& gate_;
+  };
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool isForWindow(QObject* watched) const;
+
+  QWidget& window_;
+  int holds_ = 0;
+};
+
+}  // namespace cizhen
