@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
 #include <functional>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,8 +141,10 @@ void TForm4::done(int result) {
 
 void TForm4::appendNotice(const QString& line) {
   Memo1->appendPlainText(line);
-  // The box shows two lines: the newest is the one the player needs, wherever it was scrolled.
-  Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+  // The box has room for two short lines: the newest notice is the one the player needs, so it
+  // is shown from its start, however far the box was scrolled and however the notice wraps.
+  QScrollBar* scroll = Memo1->verticalScrollBar();
+  scroll->setValue(std::min(scroll->maximum(), Memo1->document()->lastBlock().firstLineNumber()));
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {

@@ -17,8 +17,8 @@ QString unitRestrictionNotice(const UnitRoster& roster, int slot) {
   // A move counts in the units digit of turnActions, an attack in the tens digit.
   const bool moved = roster.turnActions[slot] % 10 != 0;
   const bool fought = roster.turnActions[slot] >= 10;
-  if (rest > 0) return QStringLiteral("此兵休息中，还要%1回合才能走").arg(rest);
-  if (moved && fought) return QStringLiteral("此兵本回合已走过、打过");
+  if (rest > 0) return QStringLiteral("此兵休息，%1回合后能走").arg(rest);
+  if (moved && fought) return QStringLiteral("此兵本回合已走、已打");
   if (moved) return QStringLiteral("此兵本回合已走过");
   if (fought) return QStringLiteral("此兵本回合已打过");
   return {};

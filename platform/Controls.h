@@ -20,10 +20,11 @@ Control* place(Control* control, const char* objectName, QRect geometry, const C
   control->setGeometry(geometry);
   control->setFont(look.font);
   if (look.textColor.isValid()) {
+    // A control that rests (the quiz's buttons during a wait) keeps the style's grey.
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, look.textColor);
-    palette.setColor(QPalette::ButtonText, look.textColor);
-    palette.setColor(QPalette::Text, look.textColor);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(group, role, look.textColor);
     control->setPalette(palette);
   }
   return control;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 
 #include "battle/BattleWindow.h"
@@ -151,13 +152,29 @@ TEST_F(BattleWindowTest, PressesMadeDuringAPassAreDropped) {
 
 TEST_F(BattleWindowTest, TheTextBoxAlwaysShowsItsNewestLine) {
   open();
-  QScrollBar* scroll = window.memo()->verticalScrollBar();
+  QPlainTextEdit* memo = window.memo();
+  // The newest notice is in sight from its first character to its last, also when it wraps.
+  auto newestInSight = [memo] {
+    QTextCursor cursor(memo->document()->lastBlock());
+    const QRect first = memo->cursorRect(cursor);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    const QRect last = memo->cursorRect(cursor);
+    const QRect box = memo->viewport()->rect();
+    return box.contains(first) && box.contains(last);
+  };
   for (int i = 0; i < 12; ++i) window.Button2Click();  // "net" hints
-  ASSERT_GT(scroll->maximum(), 0);
-  EXPECT_EQ(scroll->value(), scroll->maximum());
-  scroll->setValue(0);  // the player looked back
+  ASSERT_GT(memo->verticalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(newestInSight());
+  memo->verticalScrollBar()->setValue(0);  // the player looked back
   window.Button2Click();
-  EXPECT_EQ(scroll->value(), scroll->maximum());
+  EXPECT_TRUE(newestInSight());
+  window.FormMouseDown({cellCentre(5, 13)});  // no unit there: nothing to say
+  window.state().blueRoster.wordIndex[0] = 0;
+  window.state().blueRoster.rank[0] = 300;  // resting three passes: a notice that wraps
+  window.state().unitGrid[13][5] = 62000;
+  window.FormMouseDown({cellCentre(5, 13)});
+  ASSERT_TRUE(memo->toPlainText().endsWith(QStringLiteral("此兵休息，3回合后能走")));
+  EXPECT_TRUE(newestInSight());
 }
 
 }  // namespace

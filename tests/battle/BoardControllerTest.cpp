@@ -193,12 +193,12 @@ TEST_P(RestrictionTest, SelectingAHeldBackUnitSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     BoardControllers, RestrictionTest,
     ::testing::Values(RestrictionCase{"free_unit", "click blue 5 6\n", 0, ""},
-                      RestrictionCase{"resting", "click blue 5 6\n", 2, "此兵休息中，还要2回合才能走"},
+                      RestrictionCase{"resting", "click blue 5 6\n", 2, "此兵休息，2回合后能走"},
                       RestrictionCase{"moved", "click blue 5 6\nclick blue 5 7\nclick blue 5 7\n", 0, "此兵本回合已走过"},
                       RestrictionCase{"fought", "click blue 5 6\nclick blue 6 7\nclick blue 5 6\n", 0, "此兵本回合已打过"},
                       RestrictionCase{"moved_and_fought", "click blue 5 6\nclick blue 5 7\nclick blue 6 7\nclick blue 5 7\n", 0,
-                                      "此兵本回合已走过、打过"},
-                      RestrictionCase{"said_on_selecting_not_on_deselecting", "click blue 5 6\nclick blue 5 6\n", 1, "此兵休息中，还要1回合才能走"},
+                                      "此兵本回合已走、已打"},
+                      RestrictionCase{"said_on_selecting_not_on_deselecting", "click blue 5 6\nclick blue 5 6\n", 1, "此兵休息，1回合后能走"},
                       RestrictionCase{"replayed_says_nothing", "click blue 5 6 replayed\n", 3, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
