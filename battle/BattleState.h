@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <array>
 
@@ -17,6 +18,10 @@ inline constexpr int kColumns = 11;
 inline constexpr int kRows = 15;
 inline constexpr int kRedSlots = 50;
 inline constexpr int kBlueSlots = 30;
+inline constexpr int kGoldCap = 150;  // neither side ever holds more gold
+// A move message holds "a", its length byte and at most 44 clicks of two bytes: its recorded
+// length never passes 90.
+inline constexpr int kMoveTextLimit = 2 + 2 * 44;
 
 // A side's units, as parallel arrays indexed by slot. Red has 50 slots, blue 30; the arrays
 // are sized for red and `capacity` says how many a side really has.
@@ -42,10 +47,18 @@ enum class Picture {
   Red0, Red3, Red1, Red2, Blue0, Blue3, Blue1, Blue2, Count
 };
 
+// How a game ended: the pass that finds a side with no site and no unit in sight says so.
+// Both sides can go in the same pass.
+struct GameResult {
+  bool redGone = false;
+  bool blueGone = false;
+  bool over() const { return redGone || blueGone; }
+};
+
 struct BattleState {
   QByteArray sendText;      // the outgoing message being built, at most 200 bytes
   QByteArray receivedText;  // the last message received, at most 200 bytes
-  std::array<char, 92> moveText{};  // "a", the length byte, then one (column + 5, row + 5) pair per click
+  std::array<char, kMoveTextLimit + 2> moveText{};  // "a", the length byte, then one (column + 5, row + 5) pair per click
   QString creationTime;
   int opponentMode = 0;     // 0 the computer plays red; 1 network, we are blue; 2 network, we are red
   int netButtonState = 0;
@@ -54,7 +67,6 @@ struct BattleState {
   int sendDelayMs = 0;
   int moveTextLength = 0;
   std::array<int, 90> remoteMoveValues{};
-  int searchResult = 0;
   int difficulty = 1;  // 1 to 3: the size of the computer's first army
   int aiTargetRow = 0, aiTargetColumn = 0;
   int blueWordDirection = 0;  // below 5 blue words count up, else down
@@ -73,19 +85,22 @@ struct BattleState {
   int aiRememberedColumn = 0, aiRememberedRow = 0;
   int aiMood = 0;
   int clickState = 0;  // 0 idle, 1 a unit is selected, 2 the selected unit has just attacked
-  int gridLineLeft = 0, gridLineRight = 0;
-  int drawX = 0, drawY = 0;
   int passCount = 0;
   int nextRedWord = 0;
   int nextBlueWord = 0;
-  int mapReady = 0;
+  int mapReady = 0;  // 1 once the game's map is laid
   int redSlotCursor = 0, blueSlotCursor = 0;
   int redGold = 0, blueGold = 0;
+  GameResult result;
   std::array<QImage, static_cast<int>(Picture::Count)> pictures;
 
   UnitRoster& roster(Side side) { return side == Side::Red ? redRoster : blueRoster; }
   const UnitRoster& roster(Side side) const { return side == Side::Red ? redRoster : blueRoster; }
   const QImage& picture(Picture which) const { return pictures[static_cast<int>(which)]; }
+  int& unitAt(QPoint cell) { return unitGrid[cell.y()][cell.x()]; }
+  int unitAt(QPoint cell) const { return unitGrid[cell.y()][cell.x()]; }
+  int& siteAt(QPoint cell) { return siteGrid[cell.y()][cell.x()]; }
+  int siteAt(QPoint cell) const { return siteGrid[cell.y()][cell.x()]; }
 };
 
 }  // namespace cizhen

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "battle/BoardPainter.h"
+#include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
 #include "battle/TurnEnd.h"
@@ -79,8 +80,11 @@ void TForm4::FormActivate() {
 
 void TForm4::FormPaint() {
   paintRequested_ = false;
+  // The map of a game is laid just before its first paint shows it.
+  const PaintKind kind = layMapOnce(state_, services_.random) ? PaintKind::FirstOfGame : PaintKind::Later;
   canvas_.clear(palette().color(QPalette::Button));
-  cizhen::FormPaint(context_, services_.startOptions.fontChoice);
+  cizhen::FormPaint(context_, services_.startOptions.fontChoice, kind);
+  if (state_.opponentMode == 1 && state_.passCount == 0) setCaption(QStringLiteral(" 蓝方走棋"));
 }
 
 void TForm4::FormMouseDown(QPoint position) {

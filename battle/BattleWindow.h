@@ -13,6 +13,7 @@
 #include "battle/TurnEnd.h"
 #include "network/MessageAssembler.h"
 #include "network/PeerLink.h"
+#include "network/TcpLink.h"
 #include "platform/Pause.h"
 
 class QLineEdit;
@@ -33,7 +34,7 @@ struct BattleWindowServices {
   const StartOptions& startOptions;
   Notices& notices;
   std::function<QString()> playerName;  // the start window's name box
-  quint16 port = 2080;                   // the game's port; tests use a free one
+  quint16 port = kGamePort;              // tests use a free one
 };
 
 class TForm4 final : public Form, private BattleWindowHooks {

@@ -5,6 +5,7 @@
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
+#include "battle/EnterCell.h"
 #include "battle/Fight.h"
 #include "battle/Media.h"
 #include "battle/RefusalNotices.h"
@@ -15,9 +16,6 @@
 namespace cizhen {
 
 namespace {
-
-// A move message holds "a", its length byte and at most 44 click pairs.
-constexpr int kMoveTextLimit = 2 + 2 * 44;
 
 // The values of one call, worked out on entry.
 struct Click {
@@ -30,7 +28,7 @@ struct Click {
   bool selectedNow = false;  // this click selected one of the mover's units
 };
 
-int unitAt(const BattleState& s, QPoint cell) { return s.unitGrid[cell.y()][cell.x()]; }
+int unitAt(const BattleState& s, QPoint cell) { return s.unitAt(cell); }
 QPoint selectedCell(const BattleState& s) { return {s.selectedColumn, s.selectedRow}; }
 
 // The selected cell holds a living unit of the mover: only then may it attack or move.
@@ -41,8 +39,6 @@ bool selectedUnitStands(const BattleState& s, Side mover) {
   const UnitRoster& roster = s.roster(mover);
   return isUnitOf(mover, unit) && roster.isSlot(slotOf(unit)) && roster.health[slotOf(unit)] > 0.0f;
 }
-
-int moveRange(int grade) { return std::max(2, grade + 1); }
 
 bool tryAttack(BattleContext& battle, const SideAspects& side, Click& click) {
   BattleState& s = battle.state;
@@ -93,19 +89,7 @@ void trySelect(BattleContext& battle, const SideAspects& side, Click& click) {
 }
 
 void applySiteEffects(BattleContext& battle, const SideAspects& side, QPoint cell, int slot) {
-  BattleState& s = battle.state;
-  UnitRoster& roster = s.roster(side.mover);
-  int& site = s.siteGrid[cell.y()][cell.x()];
-  const int kind = kindDigit(site);
-  if (kind >= kRedHeadquarters && kind <= kNeutralTown) roster.health[slot] = 100.0f;
-  if (side.captures[kind]) {
-    site = siteAfterCapture(site, side.mover);
-    battle.sound.play(sounds::kDeath);
-  } else {
-    battle.sound.play(sounds::kMove);
-  }
-  if (kind == kTerrain7) roster.rank[slot] += 200;
-  if (kind == kTerrain8) roster.rank[slot] += 300;
+  battle.sound.play(enterCell(battle.state, side.mover, slot, cell) ? sounds::kDeath : sounds::kMove);
 }
 
 void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
@@ -116,8 +100,7 @@ void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
   const int slot = slotOf(unit);
   UnitRoster& roster = s.roster(side.mover);
   const int rank = roster.rank[slot];
-  const int distance = manhattanDistance(click.target.x(), click.target.y(), origin.x(), origin.y());
-  if (distance >= moveRange(gradeOf(rank)) || restTurnsOf(rank) != 0 || s.clickState == 2) return;
+  if (!isWithinMove(origin, click.target, gradeOf(rank)) || restTurnsOf(rank) != 0 || s.clickState == 2) return;
   if (roster.turnActions[slot] % 10 != 0 || !(roster.health[slot] > 0.0f)) return;
 
   click.acted = true;

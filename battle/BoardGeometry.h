@@ -17,6 +17,8 @@ inline constexpr int cellY(int row) { return kCellHeight * row + 2; }
 inline constexpr int columnOfPixel(int x) { return (x - 5) / kCellWidth; }
 inline constexpr int rowOfPixel(int y) { return (y - 2) / kCellHeight; }
 inline constexpr bool isOnBoard(int column, int row) { return column >= 0 && column < kColumns && row >= 0 && row < kRows; }
+// The pixel in the middle of a cell, where a click on it lands and a strike starts.
+inline constexpr QPoint cellCentre(int column, int row) { return {kCellWidth * column + 41, kCellHeight * row + 19}; }
 
 // Unit codes: 61000 (red) or 62000 (blue) + grade * 100 + slot; 0 no unit.
 inline constexpr int kRedUnitBase = 61000;
@@ -53,9 +55,17 @@ inline constexpr int manhattanDistance(int column1, int row1, int column2, int r
   return std::abs(column1 - column2) + std::abs(row1 - row2);
 }
 
+// A unit moves to a cell whose distance along rows and columns is below this: one cell at
+// grades 0 and 1, two at grade 2, three at grade 3.
+inline constexpr int moveDistanceLimit(int grade) { return grade + 1 > 2 ? grade + 1 : 2; }
+inline constexpr bool isWithinMove(QPoint from, QPoint to, int grade) {
+  return manhattanDistance(from.x(), from.y(), to.x(), to.y()) < moveDistanceLimit(grade);
+}
+
 // The arsenals, where new units appear: fixed cells, not sites.
 inline constexpr QPoint kRedArsenal{5, 1};
 inline constexpr QPoint kBlueArsenal{5, 13};
 inline constexpr bool isArsenal(int column, int row) { return column == 5 && (row == 1 || row == 13); }
+inline constexpr QPoint arsenalOf(Side side) { return side == Side::Red ? kRedArsenal : kBlueArsenal; }
 
 }  // namespace cizhen

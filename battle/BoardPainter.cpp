@@ -2,7 +2,6 @@
 
 #include "battle/BoardColours.h"
 #include "battle/BoardGeometry.h"
-#include "battle/MapLayout.h"
 #include "battle/Media.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
@@ -27,30 +26,30 @@ void line(Canvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.lineTo(x2, y2);
 }
 
-void drawFrameAndGrid(BattleState& s, Canvas& canvas) {
-  s.gridLineLeft = 4;
-  s.gridLineRight = 797;
-  s.drawY = 1;
-  s.drawX = 4;
+void drawFrameAndGrid(Canvas& canvas, PaintKind kind) {
+  constexpr int kLeft = 4, kRight = 797;
   canvas.setPenColor(colours::kGreen);
   canvas.setPenWidth(1);
   canvas.setBrushColor(colours::kBlue);
   canvas.setBrushStyle(BrushStyle::Hollow);
   canvas.rectangle(4, 1, 797, 551);
-  if (s.mapReady == 0) line(canvas, 4, 2, 797, 2);
+  if (kind == PaintKind::FirstOfGame) line(canvas, 4, 2, 797, 2);
+  // The first horizontal line lies one row above the board's top edge; the others on the
+  // cells' top edges. The vertical lines run through the status strip.
+  int y = 1, x = kLeft;
   for (int b = 1; b <= 16; ++b) {
-    line(canvas, s.gridLineLeft, s.drawY, s.gridLineRight, s.drawY);
+    line(canvas, kLeft, y, kRight, y);
     if (b < 12) {
-      line(canvas, s.drawX, 1, s.drawX, 551);
-      s.drawX += kCellWidth;
+      line(canvas, x, 1, x, 551);
+      x += kCellWidth;
     }
-    s.drawY = kCellHeight * b + 2;
+    y = kCellHeight * b + 2;
   }
 }
 
-void drawStatusStrip(const BattleState& s, Canvas& canvas) {
+void drawStatusStrip(Canvas& canvas, PaintKind kind) {
   canvas.setBrushColor(colours::kSilver);
-  canvas.rectangle(5, 528, s.mapReady == 0 ? 796 : 795, 550);
+  canvas.rectangle(5, 528, kind == PaintKind::FirstOfGame ? 796 : 795, 550);
   canvas.setBrushStyle(BrushStyle::Hollow);
 }
 
@@ -61,51 +60,49 @@ void drawArsenal(Canvas& canvas, const BattleState& s, QPoint cell) {
   canvas.textOut(x + 13, y + 10, arsenalLabel());
 }
 
-void drawArsenals(BattleContext& battle) {
-  battle.canvas.setFontColor(colours::kBlue);
-  drawArsenal(battle.canvas, battle.state, kBlueArsenal);
-  drawArsenal(battle.canvas, battle.state, kRedArsenal);
+void drawArsenals(const BoardView& view) {
+  view.canvas.setFontColor(colours::kBlue);
+  drawArsenal(view.canvas, view.state, kBlueArsenal);
+  drawArsenal(view.canvas, view.state, kRedArsenal);
+}
+
+// The map as it was laid, before any unit is shown: the site of every cell that has one.
+void drawSites(const BoardView& view) {
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kRows; ++row)
+      if (const QImage* picture = sitePicture(view.state, view.state.siteGrid[row][column]))
+        view.canvas.draw(cellX(column), cellY(row), *picture);
 }
 
 // Later paints keep the mark of an arsenal where no unit stands, at the first paint's size and
 // colour, and leave the font as they found it.
-void redrawArsenalMark(BattleContext& battle, QPoint cell) {
-  Canvas& canvas = battle.canvas;
+void redrawArsenalMark(const BoardView& view, QPoint cell) {
+  Canvas& canvas = view.canvas;
   const CanvasFont saved = canvas.font();
   canvas.setFontSize(11);
   canvas.setFontColor(colours::kBlue);
-  drawArsenal(canvas, battle.state, cell);
+  drawArsenal(canvas, view.state, cell);
   canvas.font() = saved;
 }
 
 }  // namespace
 
-CellPresence drawBoardCell(BattleContext& battle, int column, int row) {
-  BattleState& s = battle.state;
-  CellPresence presence;
-  s.drawX = cellX(column);
-  s.drawY = cellY(row);
-  const int site = s.siteGrid[row][column];
-  if (const QImage* picture = sitePicture(s, site)) battle.canvas.draw(s.drawX, s.drawY, *picture);
-  if (kindDigit(site) == kRedHeadquarters || kindDigit(site) == kRedTown) ++presence.red;
-  if (kindDigit(site) == kBlueHeadquarters || kindDigit(site) == kBlueTown) ++presence.blue;
+void drawBoardCell(const BoardView& view, int column, int row) {
+  const BattleState& s = view.state;
+  const int x = cellX(column), y = cellY(row);
+  if (const QImage* picture = sitePicture(s, s.siteGrid[row][column])) view.canvas.draw(x, y, *picture);
 
   const int unit = s.unitGrid[row][column];
-  if (unit == 0 && isArsenal(column, row)) redrawArsenalMark(battle, {column, row});
-  if (isConcealed(s, column, row, unit)) return presence;  // neither drawn nor counted
+  if (unit == 0 && isArsenal(column, row)) redrawArsenalMark(view, {column, row});
+  if (isConcealed(s, column, row, unit)) return;
   const int image = imageCode(unit);
   const int slot = slotOf(unit);
   const bool redWithWord = s.redRoster.isSlot(slot) && s.redRoster.wordIndex[slot] >= 0;
   const bool blueWithWord = s.blueRoster.isSlot(slot) && s.blueRoster.wordIndex[slot] >= 0;
-  if (image != 610 || redWithWord) {
-    if (const QImage* picture = unitPicture(s, image)) {
-      battle.canvas.draw(s.drawX, s.drawY, *picture);
-      ++(image < 620 ? presence.red : presence.blue);
-    }
-  }
-  if (isRedUnit(unit) && redWithWord) drawUnitLabel(battle, Side::Red, s.drawX, s.drawY, slot, LabelStyle::Normal);
-  if (isBlueUnit(unit) && blueWithWord) drawUnitLabel(battle, Side::Blue, s.drawX, s.drawY, slot, LabelStyle::Normal);
-  return presence;
+  if (image != 610 || redWithWord)
+    if (const QImage* picture = unitPicture(s, image)) view.canvas.draw(x, y, *picture);
+  if (isRedUnit(unit) && redWithWord) drawUnitLabel(view, Side::Red, x, y, slot, LabelStyle::Normal);
+  if (isBlueUnit(unit) && blueWithWord) drawUnitLabel(view, Side::Blue, x, y, slot, LabelStyle::Normal);
 }
 
 QString boardFontName(int fontChoice) {
@@ -117,30 +114,26 @@ QString boardFontName(int fontChoice) {
   }
 }
 
-void FormPaint(BattleContext& battle, int fontChoice) {
-  BattleState& s = battle.state;
-  Canvas& canvas = battle.canvas;
-  drawFrameAndGrid(s, canvas);
-  drawStatusStrip(s, canvas);
-  if (s.mapReady == 0) {
+void FormPaint(const BoardView& view, int fontChoice, PaintKind kind) {
+  Canvas& canvas = view.canvas;
+  drawFrameAndGrid(canvas, kind);
+  drawStatusStrip(canvas, kind);
+  if (kind == PaintKind::FirstOfGame) {
     canvas.setFontName(boardFontName(fontChoice));
     canvas.setFontSize(11);
-    layMap(battle);
-    drawArsenals(battle);
-    // The computer's first army appears at the next paint or the first pass.
+    drawSites(view);
+    drawArsenals(view);
   } else {
     for (int column = 0; column < kColumns; ++column)
-      for (int row = 0; row < kRows; ++row) drawBoardCell(battle, column, row);
+      for (int row = 0; row < kRows; ++row) drawBoardCell(view, column, row);
   }
-  s.mapReady = 1;
   canvas.setFontColor(colours::kBlue);
-  if (s.opponentMode == 1 && s.passCount == 0) battle.window.setCaption(QStringLiteral(" 蓝方走棋"));
   canvas.textOut(208, 532, startText());
 }
 
-void eraseCell(BattleContext& battle, int x, int y) {
-  const BattleState& s = battle.state;
-  Canvas& canvas = battle.canvas;
+void eraseCell(const BoardView& view, int x, int y) {
+  const BattleState& s = view.state;
+  Canvas& canvas = view.canvas;
   const int column = columnOfPixel(x), row = rowOfPixel(y);
   canvas.setBrushColor(colours::kSilver);
   canvas.setPenColor(colours::kGreen);
@@ -155,13 +148,13 @@ void eraseCell(BattleContext& battle, int x, int y) {
   }
 }
 
-void drawUnitLabel(BattleContext& battle, Side side, int x, int y, int slot, LabelStyle style) {
-  const UnitRoster& roster = battle.state.roster(side);
+void drawUnitLabel(const BoardView& view, Side side, int x, int y, int slot, LabelStyle style) {
+  const UnitRoster& roster = view.state.roster(side);
   if (!roster.isSlot(slot)) return;
   const int w = roster.wordIndex[slot];
   if (!WordTable::isSlot(w)) return;
-  const WordTable& words = battle.words;
-  Canvas& canvas = battle.canvas;
+  const WordTable& words = view.words;
+  Canvas& canvas = view.canvas;
 
   canvas.setBrushStyle(BrushStyle::Hollow);
   canvas.setPenColor(colours::kGreen);
@@ -197,43 +190,24 @@ void drawUnitLabel(BattleContext& battle, Side side, int x, int y, int slot, Lab
 
 float healthBarPixels(float health) { return static_cast<float>(static_cast<double>(health) * 0.41); }
 
-bool isConcealed(const BattleState& state, int column, int row, int unit) {
-  const int image = imageCode(unit);
-  const bool redHidden = image == 613 && state.opponentMode == 1;
-  const bool blueHidden = image == 623 && state.opponentMode == 2;
-  if (!redHidden && !blueHidden) return false;
-  const UnitRoster& roster = redHidden ? state.redRoster : state.blueRoster;
-  const int slot = slotOf(unit);
-  if (!roster.isSlot(slot) || gradeOf(roster.rank[slot]) != 3) return false;
-  for (int dr = -1; dr <= 1; ++dr) {
-    for (int dc = -1; dc <= 1; ++dc) {
-      const int r = std::clamp(row + dr, 0, kRows - 1), c = std::clamp(column + dc, 0, kColumns - 1);
-      const int neighbour = imageCode(state.unitGrid[r][c]);
-      if (redHidden && neighbour > 619) return false;
-      if (blueHidden && neighbour >= 610 && neighbour <= 618) return false;
-    }
-  }
-  return true;
+void drawInfoLine(const BoardView& view, Side side, int slot) {
+  const UnitRoster& roster = view.state.roster(side);
+  drawWordInfoLine(view, roster.isSlot(slot) ? roster.wordIndex[slot] : -1);
 }
 
-void drawInfoLine(BattleContext& battle, Side side, int slot) {
-  const UnitRoster& roster = battle.state.roster(side);
-  drawWordInfoLine(battle, roster.isSlot(slot) ? roster.wordIndex[slot] : -1);
-}
-
-void drawWordInfoLine(BattleContext& battle, int w) {
-  Canvas& canvas = battle.canvas;
+void drawWordInfoLine(const BoardView& view, int w) {
+  Canvas& canvas = view.canvas;
   canvas.setFontSize(12);
   canvas.setBrushColor(colours::kSilver);
   canvas.rectangle(151, 528, 661, 550);
   if (!WordTable::isSlot(w)) return;
-  const WordTable& words = battle.words;
+  const WordTable& words = view.words;
   canvas.textOut(155, 530, words.wordLine1[w] + words.wordLine2[w] + ": " + words.meaning[w]);
 }
 
-void drawUnitPicture(BattleContext& battle, int image, int x, int y) {
-  const QImage* picture = image == 624 ? &battle.state.picture(Picture::Selection) : unitPicture(battle.state, image);
-  if (picture) battle.canvas.draw(x, y, *picture);
+void drawUnitPicture(const BoardView& view, int image, int x, int y) {
+  const QImage* picture = image == 624 ? &view.state.picture(Picture::Selection) : unitPicture(view.state, image);
+  if (picture) view.canvas.draw(x, y, *picture);
 }
 
 }  // namespace cizhen

@@ -6,6 +6,8 @@
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
+#include "battle/EnterCell.h"
+#include "battle/Promotion.h"
 #include "battle/Fight.h"
 #include "battle/Media.h"
 #include "battle/SideAspects.h"
@@ -20,11 +22,9 @@ namespace {
 constexpr QPoint kBlueHeadquarters{5, 14};
 constexpr int kDestinationAttempts = 8;
 
-int& unitAt(BattleState& s, QPoint cell) { return s.unitGrid[cell.y()][cell.x()]; }
-int siteAt(const BattleState& s, QPoint cell) { return s.siteGrid[cell.y()][cell.x()]; }
+int& unitAt(BattleState& s, QPoint cell) { return s.unitAt(cell); }
+int siteAt(const BattleState& s, QPoint cell) { return s.siteAt(cell); }
 
-bool isRedKind(int unit) { return imageCode(unit) >= 610 && imageCode(unit) <= 613; }
-bool isBlueKind(int unit) { return imageCode(unit) >= 620 && imageCode(unit) <= 623; }
 // A site of kind 1 to 5: either headquarters or any town.
 bool isTownOrHeadquarters(int site) { return site > 0 && kindDigit(site) < 6; }
 
@@ -45,8 +45,7 @@ std::optional<QPoint> scanBlock(QPoint centre, int radius, Visit visit) {
   return std::nullopt;
 }
 
-int reachOf(int rank) { return std::max(2, gradeOf(rank) + 1); }
-bool withinReach(QPoint from, QPoint to, int rank) { return manhattanDistance(from.x(), from.y(), to.x(), to.y()) < reachOf(rank); }
+bool withinReach(QPoint from, QPoint to, int rank) { return isWithinMove(from, to, gradeOf(rank)); }
 
 float blueHealthAt(const BattleState& s, QPoint cell) { return s.blueRoster.health[slotOf(s.unitGrid[cell.y()][cell.x()])]; }
 
@@ -65,14 +64,10 @@ int nthLivingRed(const BattleState& s, int n) {
   return -1;
 }
 
+// The computer's free promotion: a grade, and a level too while the level is below `levelBelow`.
 void promote(BattleState& s, int slot, int levelBelow) {
-  UnitRoster& red = s.redRoster;
-  if (gradeOf(red.rank[slot]) < 3) {
-    red.rank[slot] += 1;
-    int& code = s.unitGrid[red.row[slot]][red.column[slot]];
-    if (isRedUnit(code) && slotOf(code) == slot) code += 100;  // the code's grade follows the rank's
-  }
-  if (levelOf(red.rank[slot]) < levelBelow) red.rank[slot] += 10;
+  if (gradeOf(s.redRoster.rank[slot]) < 3) raiseGrade(s, Side::Red, slot);
+  if (levelOf(s.redRoster.rank[slot]) < levelBelow) raiseLevel(s, Side::Red, slot);
 }
 
 // Two promotions at random; with several units the last ones in slot order are never drawn.
@@ -95,7 +90,7 @@ struct RedUnit {
 bool attackANeighbour(BattleContext& battle, RedUnit& unit) {
   BattleState& s = battle.state;
   const auto target = scanBlock(unit.cell, 1, [&](QPoint cell) {
-    return isBlueKind(unitAt(s, cell)) && attackRule(unit.health, blueHealthAt(s, cell));
+    return isBlueUnit(unitAt(s, cell)) && attackRule(unit.health, blueHealthAt(s, cell));
   });
   if (!target) return true;
   computerAttack(battle, target->y(), target->x(), unit.cell.y(), unit.cell.x());
@@ -107,7 +102,7 @@ bool attackANeighbour(BattleContext& battle, RedUnit& unit) {
 std::optional<QPoint> guardRule(const BattleState& s, const RedUnit& unit) {
   if (!isTownOrHeadquarters(siteAt(s, unit.cell)) || s.redRoster.aiOrder[unit.slot] >= 10) return std::nullopt;
   const auto otherRed = scanBlock(unit.cell, 1, [&](QPoint cell) {
-    return cell != unit.cell && imageCode(s.unitGrid[cell.y()][cell.x()]) >= 610 && imageCode(s.unitGrid[cell.y()][cell.x()]) <= 614;
+    return cell != unit.cell && isRedUnit(s.unitAt(cell));
   });
   if (otherRed) return std::nullopt;
   return unit.cell;
@@ -224,15 +219,7 @@ void moveUnit(BattleContext& battle, const RedUnit& unit, QPoint destination) {
   unitAt(s, unit.cell) = 0;
   red.column[unit.slot] = destination.x();
   red.row[unit.slot] = destination.y();
-  int& site = s.siteGrid[destination.y()][destination.x()];
-  const int kind = kindDigit(site);
-  if (isTownOrHeadquarters(site)) red.health[unit.slot] = 100.0f;
-  if (site > 0 && kRedAspects.captures[kind]) {
-    site = siteAfterCapture(site, Side::Red);
-    battle.sound.play(sounds::kDeath);
-  }
-  if (kind == kTerrain7) red.rank[unit.slot] += 200;
-  if (kind == kTerrain8) red.rank[unit.slot] += 300;
+  if (enterCell(s, Side::Red, unit.slot, destination)) battle.sound.play(sounds::kDeath);  // a quiet move otherwise
   const int x = cellX(destination.x()), y = cellY(destination.y());
   if (const QImage* picture = unitPicture(s, imageCode(code))) battle.canvas.draw(x, y, *picture);
   drawUnitLabel(battle, Side::Red, x, y, unit.slot, LabelStyle::Normal);
@@ -257,7 +244,7 @@ void actWithUnit(BattleContext& battle, int slot, QPoint cell) {
   RedUnit unit{slot, cell, s.redRoster.health[slot]};
   if (!attackANeighbour(battle, unit)) return;
   const auto weakTarget = scanBlock(unit.cell, 2, [&](QPoint c) {
-    return isBlueKind(unitAt(s, c)) && std::trunc(blueHealthAt(s, c)) + 10.0f <= unit.health;
+    return isBlueUnit(unitAt(s, c)) && std::trunc(blueHealthAt(s, c)) + 10.0f <= unit.health;
   });
   moveUnit(battle, unit, chooseDestination(battle, unit, weakTarget));
 }
@@ -268,20 +255,11 @@ void followUpAttacks(BattleContext& battle, int slot, QPoint cell) {
   for (int dRow = -1; dRow <= 1; ++dRow) {
     for (int dColumn = -1; dColumn <= 1; ++dColumn) {
       const QPoint target = clampedCell(cell, dRow, dColumn);
-      if (!isBlueKind(unitAt(s, target)) || !attackRule(s.redRoster.health[slot], blueHealthAt(s, target))) continue;
+      if (!isBlueUnit(unitAt(s, target)) || !attackRule(s.redRoster.health[slot], blueHealthAt(s, target))) continue;
       if (s.redRoster.aiOrder[slot] % 10 == 0) computerAttack(battle, target.y(), target.x(), cell.y(), cell.x());
       break;
     }
     if (!isLiving(s.redRoster, slot)) return;
-  }
-}
-
-// After a fight: a slot whose recorded cell no longer holds a unit code is freed.
-void reconcileRosters(BattleState& s) {
-  for (Side side : {Side::Red, Side::Blue}) {
-    UnitRoster& roster = s.roster(side);
-    for (int slot = 0; slot < roster.slotLimit && roster.isSlot(slot); ++slot)
-      if (isLiving(roster, slot) && s.unitGrid[roster.row[slot]][roster.column[slot]] < 60000) freeSlot(roster, slot, side == Side::Red);
   }
 }
 
@@ -294,8 +272,8 @@ void computerAttack(BattleContext& battle, int targetRow, int targetColumn, int 
   s.selectedColumn = attackerColumn;
   s.selectedRow = attackerRow;
   const QPoint attackerCell(attackerColumn, attackerRow), targetCell(targetColumn, targetRow);
+  // The fight frees the slot of a unit that dies and empties its cell.
   fight(battle, {Side::Red, slotOf(unitAt(s, attackerCell)), attackerCell}, {Side::Blue, slotOf(unitAt(s, targetCell)), targetCell}, true);
-  reconcileRosters(s);
 }
 
 void playComputerTurn(BattleContext& battle) {

@@ -23,8 +23,6 @@ float clampDead(long double health) {
   return rounded >= 0.0f ? rounded : 0.0f;
 }
 
-QPoint cellCentre(QPoint cell) { return {cell.x() * 72 + 41, cell.y() * 35 + 19}; }
-
 void line(Canvas& canvas, QPoint from, QPoint to) {
   canvas.moveTo(from.x(), from.y());
   canvas.lineTo(to.x(), to.y());
@@ -43,7 +41,7 @@ void redrawHealthBar(Canvas& canvas, QPoint cell, float health) {
 // The strike flies from the attacker to the target and back, drawn and undone in not-xor.
 void animateStrike(BattleContext& battle, QPoint attackerCell, QPoint targetCell) {
   Canvas& canvas = battle.canvas;
-  const QPoint from = cellCentre(attackerCell), to = cellCentre(targetCell);
+  const QPoint from = cellCentre(attackerCell.x(), attackerCell.y()), to = cellCentre(targetCell.x(), targetCell.y());
   canvas.setPenColor(colours::kRed);
   canvas.setPenWidth(2);
   canvas.setPenMode(PenMode::NotXor);

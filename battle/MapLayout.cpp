@@ -2,8 +2,6 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
-#include "battle/Media.h"
-#include "platform/Canvas.h"
 #include "platform/RandomSource.h"
 
 namespace cizhen {
@@ -14,19 +12,22 @@ namespace {
 // only keeps a broken random source from hanging the game.
 constexpr int kMaxTries = 100000;
 
-void placeSite(BattleContext& battle, int column, int row, int code) {
-  battle.state.siteGrid[row][column] = code;
-  if (const QImage* picture = sitePicture(battle.state, code)) battle.canvas.draw(cellX(column), cellY(row), *picture);
-}
+// What laying the map works with: the grid it fills and the random source it draws from.
+struct MapLayer {
+  BattleState& state;
+  RandomSource& random;
+};
 
-void placeFixedSites(BattleContext& battle) {
+void placeSite(MapLayer& battle, int column, int row, int code) { battle.state.siteGrid[row][column] = code; }
+
+void placeFixedSites(MapLayer& battle) {
   const struct {
     int column, row, code;
   } fixed[] = {{5, 0, 1}, {3, 2, 12}, {7, 2, 22}, {5, 14, 33}, {3, 12, 44}, {7, 12, 54}, {5, 7, 8}};
   for (const auto& site : fixed) placeSite(battle, site.column, site.row, site.code);
 }
 
-int drawTownCount(BattleContext& battle, bool network) {
+int drawTownCount(MapLayer& battle, bool network) {
   int count = 0;
   for (int tries = 0; tries < kMaxTries; ++tries) {
     count = network ? battle.random.random(4) : battle.random.random(6);
@@ -37,7 +38,7 @@ int drawTownCount(BattleContext& battle, bool network) {
 
 // Against the computer: neutral towns 65, 75, 85, ... Between two machines: mirrored pairs,
 // 75 and 65 first, so neither side starts nearer to more towns.
-void placeRandomTowns(BattleContext& battle, bool network) {
+void placeRandomTowns(MapLayer& battle, bool network) {
   BattleState& s = battle.state;
   const int count = drawTownCount(battle, network);
   for (int town = 1; town <= count; ++town) {
@@ -59,7 +60,7 @@ void placeRandomTowns(BattleContext& battle, bool network) {
   }
 }
 
-void placeTerrain(BattleContext& battle, int code) {
+void placeTerrain(MapLayer& battle, int code) {
   int count = 0;
   for (int tries = 0; tries < kMaxTries && count < 2; ++tries) count = battle.random.random(5);
   if (count < 2) count = 2;
@@ -76,13 +77,21 @@ void placeTerrain(BattleContext& battle, int code) {
 
 }  // namespace
 
-void layMap(BattleContext& battle) {
+void layMap(BattleState& state, RandomSource& random) {
+  MapLayer battle{state, random};
+  state.mapReady = 1;
   placeFixedSites(battle);
   // The machine that moves second receives the rest of the map from the other one.
-  if (battle.state.opponentMode == 2) return;
-  placeRandomTowns(battle, battle.state.opponentMode == 1);
+  if (state.opponentMode == 2) return;
+  placeRandomTowns(battle, state.opponentMode == 1);
   placeTerrain(battle, kTerrain7);
   placeTerrain(battle, kTerrain8);
+}
+
+bool layMapOnce(BattleState& state, RandomSource& random) {
+  if (state.mapReady != 0) return false;
+  layMap(state, random);
+  return true;
 }
 
 }  // namespace cizhen

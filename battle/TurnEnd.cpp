@@ -5,8 +5,10 @@
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
 #include "battle/ComputerOpponent.h"
+#include "battle/GameEnd.h"
 #include "battle/Media.h"
 #include "battle/NewGame.h"
+#include "battle/NewUnit.h"
 #include "battle/RefusalNotices.h"
 #include "network/BattleMessages.h"
 #include "network/PeerLink.h"
@@ -21,7 +23,6 @@ namespace cizhen {
 
 namespace {
 
-constexpr int kGoldCap = 150;
 constexpr int kEndOfGamePauseMs = 4999;
 
 // One side's part of the economy: where its units appear and what tells it apart.
@@ -70,15 +71,9 @@ void resetTurnActions(BattleState& s) {
   for (int slot = 0; slot < kRedSlots; ++slot) s.redRoster.turnActions[slot] = 0;
 }
 
-CellPresence redrawBoard(BattleContext& battle) {
-  CellPresence total;
+void redrawBoard(const BoardView& view) {
   for (int column = 0; column < kColumns; ++column)
-    for (int row = 0; row < kRows; ++row) {
-      const CellPresence cell = drawBoardCell(battle, column, row);
-      total.red += cell.red;
-      total.blue += cell.blue;
-    }
-  return total;
+    for (int row = 0; row < kRows; ++row) drawBoardCell(view, column, row);
 }
 
 void showEndOfGame(BattleContext& battle, bool won) {
@@ -91,14 +86,16 @@ void showEndOfGame(BattleContext& battle, bool won) {
   battle.window.requestClose();
 }
 
-// A side with no site and no unit in sight has lost. The rest of the pass still runs.
-void endGameWhenASideIsGone(BattleContext& battle, const CellPresence& presence) {
+// A side with no site and no unit in sight has lost: the box for each side gone, red's first.
+// The rest of the pass still runs.
+void endGameWhenASideIsGone(BattleContext& battle) {
+  const GameResult& result = battle.state.result;
   Canvas& canvas = battle.canvas;
   const bool localIsRed = battle.state.opponentMode == 2;
   canvas.setFontSize(30);
   canvas.setFontColor(colours::kRed);
-  if (presence.red == 0) showEndOfGame(battle, !localIsRed);
-  if (presence.blue == 0) showEndOfGame(battle, localIsRed);
+  if (result.redGone) showEndOfGame(battle, !localIsRed);
+  if (result.blueGone) showEndOfGame(battle, localIsRed);
   canvas.setFontSize(11);
 }
 
@@ -137,13 +134,7 @@ void raiseUnit(BattleContext& battle, TurnEndLinks& links, const Economy& econom
   battle.canvas.draw(x, y, s.picture(economy.side == Side::Red ? Picture::Red0 : Picture::Blue0));
 
   const int slot = findFreeSlot(s, economy.side);
-  UnitRoster& roster = s.roster(economy.side);
-  roster.wordIndex[slot] = word;
-  roster.column[slot] = economy.arsenal.x();
-  roster.row[slot] = economy.arsenal.y();
-  roster.health[slot] = 100.0f;
-  roster.rank[slot] = 0;
-  s.unitGrid[economy.arsenal.y()][economy.arsenal.x()] = unitCode(economy.side, 0, slot);
+  placeNewUnit(s, economy.side, slot, word);
   if (s.opponentMode == economy.sendsInMode) {
     battle.pause.wait(s.sendDelayMs);
     send(battle, links, encodeNewUnitMessage(slot, word));
@@ -190,11 +181,9 @@ void drawStatusLine(BattleContext& battle, int redSoldiers, int blueSoldiers) {
                                cp936(" 蓝金:") + QByteArray::number(s.blueGold) + cp936(" 兵:") + QByteArray::number(blueSoldiers));
 }
 
-void drawYear(BattleContext& battle) {
-  BattleState& s = battle.state;
-  battle.canvas.setFontColor(colours::kRed);
-  ++s.year;
-  battle.canvas.textOut(580, 532, cp936("公元 ") + QByteArray::number(s.year));
+void drawYear(const BoardView& view) {
+  view.canvas.setFontColor(colours::kRed);
+  view.canvas.textOut(580, 532, cp936("公元 ") + QByteArray::number(view.state.year));
 }
 
 void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {
@@ -239,7 +228,9 @@ void Button1Click(BattleContext& battle, TurnEndLinks& links) {
   ++s.aiRecallCounter;
   openQuizWhenDue(battle, links);
   resetTurnActions(s);
-  endGameWhenASideIsGone(battle, redrawBoard(battle));
+  redrawBoard(battle);
+  judgeEndOfGame(s, countPresence(s));
+  endGameWhenASideIsGone(battle);
   if (s.opponentMode == 0) playComputerTurn(battle);
   runEconomy(battle, links, kRedEconomy);
   ++s.passCount;
@@ -249,6 +240,7 @@ void Button1Click(BattleContext& battle, TurnEndLinks& links) {
   const int blueSoldiers = soldierCount(s.blueRoster);
   if (s.opponentMode == 0 && blueSoldiers > 5 && s.passCount % 7 == 0) giveMarchOrders(battle);
   drawStatusLine(battle, redSoldiers, blueSoldiers);
+  ++s.year;
   drawYear(battle);
   if (network) sendTurnEnd(battle, links);
 }

@@ -64,14 +64,10 @@ void BM_LaterPaintOfAFullBoard(benchmark::State& state) {
   s.mapReady = 1;
 
   cizhen::Canvas canvas(800, 553);
-  NoSound sound;
-  cizhen::BlockingPause pause;
-  cizhen::SeededRandom random(1);
-  NoHooks hooks;
-  cizhen::BattleContext battle{s, canvas, sound, pause, random, words, hooks};
+  const cizhen::BoardView view(s, canvas, words);
   for (auto _ : state) {
     canvas.clear(QColor(239, 239, 239));
-    cizhen::FormPaint(battle, 1);
+    cizhen::FormPaint(view, 1, cizhen::PaintKind::Later);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
 }

@@ -5,7 +5,7 @@
 //   'q' map        (column+5, row+5, siteCode+5) for every site, column by column, then 4
 //   'a' move       length byte (recorded length + 5), then (column+5, row+5) per click
 //   'm' new unit   slot+5, word+5
-//   'g' turn end   gold+5, promoted slot+5 (or 5), move length+5
+//   'g' turn end   gold+5, (promoted slot+1)+5 or 5 for none, move length+5
 //   'c' chat       the text
 
 #include <QByteArray>

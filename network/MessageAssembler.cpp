@@ -1,12 +1,13 @@
 #include "network/MessageAssembler.h"
 
+#include "battle/BattleState.h"
 #include "network/BattleMessages.h"
 
 namespace cizhen {
 
 namespace {
 int decoded(char byte) { return static_cast<unsigned char>(byte) - kOffset; }
-constexpr int kLongestMove = 90;  // "a", its length and 44 clicks
+constexpr int kLongestMove = kMoveTextLimit;  // "a", its length and 44 clicks
 }  // namespace
 
 QByteArray MessageAssembler::take(qsizetype length) {

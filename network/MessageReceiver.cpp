@@ -6,6 +6,8 @@
 #include "battle/BattleState.h"
 #include "battle/BoardControllers.h"
 #include "battle/BoardGeometry.h"
+#include "battle/NewUnit.h"
+#include "battle/Promotion.h"
 #include "network/BattleMessages.h"
 #include "network/MessageAssembler.h"
 #include "platform/Cp936.h"
@@ -15,8 +17,6 @@ namespace cizhen {
 
 namespace {
 
-constexpr int kGoldCap = 150;
-
 int decoded(const QByteArray& message, qsizetype index) { return static_cast<unsigned char>(message[index]) - kOffset; }
 
 void drop(BattleContext& battle, const QString& why) { battle.window.appendNotice(QStringLiteral("丢弃对方的消息: ") + why); }
@@ -24,7 +24,7 @@ void drop(BattleContext& battle, const QString& why) { battle.window.appendNotic
 void receiveMove(BattleContext& battle, const QByteArray& message, Side sender) {
   BattleState& s = battle.state;
   const int length = decoded(message, 1);
-  if (length < 2 || length > 90 || length % 2 != 0 || length != message.size()) return drop(battle, QStringLiteral("走棋长度 %1").arg(length));
+  if (length < 2 || length > kMoveTextLimit || length % 2 != 0 || length != message.size()) return drop(battle, QStringLiteral("走棋长度 %1").arg(length));
   for (int k = 2; k < length; k += 2)
     if (!isOnBoard(decoded(message, k), decoded(message, k + 1))) return drop(battle, QStringLiteral("走棋位置"));
   s.moveTextLength = length;
@@ -40,17 +40,6 @@ void receiveMove(BattleContext& battle, const QByteArray& message, Side sender) 
   for (int k = 2; k < length; k += 2) controller(battle, s.remoteMoveValues[k], s.remoteMoveValues[k + 1], 1);
 }
 
-void promoteSendersUnit(BattleState& s, Side sender, int slot) {
-  UnitRoster& roster = s.roster(sender);
-  roster.rank[slot] += 1;
-  if (gradeOf(roster.rank[slot]) > 3) {
-    roster.rank[slot] += 9;  // past grade 3: the grade stays, the level rises
-    return;
-  }
-  int& code = s.unitGrid[roster.row[slot]][roster.column[slot]];
-  if (isUnitOf(sender, code) && slotOf(code) == slot) code += 100;
-}
-
 void receiveTurnEnd(BattleContext& battle, const QByteArray& message, Side sender) {
   BattleState& s = battle.state;
   const int gold = decoded(message, 1);
@@ -63,7 +52,7 @@ void receiveTurnEnd(BattleContext& battle, const QByteArray& message, Side sende
   (sender == Side::Blue ? s.blueGold : s.redGold) = gold;
   s.unitSelected = 0;
   s.moveTextLength = 2;
-  if (promoted >= 0) promoteSendersUnit(s, sender, promoted);
+  if (promoted >= 0) promoteAsReported(s, sender, promoted);
   const QString turn = sender == Side::Blue ? QStringLiteral(" 该你红方走棋  红金：") : QStringLiteral(" 该你蓝方走棋  红金：");
   battle.window.setCaption(turn + QString::number(s.redGold) + QStringLiteral("  蓝金：") + QString::number(s.blueGold));
 }
@@ -73,14 +62,8 @@ void receiveNewUnit(BattleContext& battle, const QByteArray& message, Side sende
   UnitRoster& roster = s.roster(sender);
   const int slot = decoded(message, 1), word = decoded(message, 2);
   if (!roster.isSlot(slot) || !WordTable::isSlot(word)) return drop(battle, QStringLiteral("新兵 %1 %2").arg(slot).arg(word));
-  const QPoint arsenal = sender == Side::Blue ? kBlueArsenal : kRedArsenal;
-  roster.wordIndex[slot] = word;
-  roster.health[slot] = 100.0f;
-  roster.rank[slot] = 0;
-  roster.column[slot] = arsenal.x();
-  roster.row[slot] = arsenal.y();
   // Shown from the next full redraw of the board on.
-  s.unitGrid[arsenal.y()][arsenal.x()] = unitCode(sender, 0, slot);
+  placeNewUnit(s, sender, slot, word);
 }
 
 void receiveMap(BattleContext& battle, const QByteArray& message) {

@@ -17,11 +17,12 @@ namespace cizhen {
 
 class Notices;
 
+// The port every game listens on and connects to.
+inline constexpr quint16 kGamePort = 2080;
+
 class TcpLink final : public QObject, public SocketPair, public PeerLink {
   Q_OBJECT
  public:
-  static constexpr quint16 kGamePort = 2080;
-
   struct Events {
     std::function<void(const QString&)> notice;              // a line for the battle window's text box
     std::function<void(const QByteArray&, bool)> received;   // bytes, and whether the server's peer sent them
@@ -42,8 +43,6 @@ class TcpLink final : public QObject, public SocketPair, public PeerLink {
   // The peer by the game's mode: the client's connection as blue, the server's peer as red.
   bool isConnected() const override;
   void send(const QByteArray& message) override;
-
-  quint16 serverPort() const { return server_.serverPort(); }
 
  private:
   void acceptConnections();

@@ -120,12 +120,6 @@ const QFont& Canvas::qtFont() const {
   return cachedFont_;
 }
 
-QSize Canvas::textExtent(const QByteArray& cp936Text) const {
-  const QFontMetrics metrics(qtFont());
-  const QString text = fromCp936(cp936Text);
-  return {metrics.horizontalAdvance(text), metrics.height()};
-}
-
 const QImage& Canvas::renderedText(const QByteArray& cp936Text) {
   QByteArray key = font_.name.toUtf8();
   key += '\0' + QByteArray::number(font_.points) + '\0' + QByteArray::number(font_.color.rgb()) + '\0' + cp936Text;

@@ -90,7 +90,6 @@ class Canvas {
   // CP936 text with its top-left corner at (x, y); the background is filled with the brush
   // colour when the brush is solid, left as it is when hollow.
   void textOut(int x, int y, const QByteArray& cp936Text);
-  QSize textExtent(const QByteArray& cp936Text) const;
 
   // A picture at its natural size, top-left corner at (x, y).
   void draw(int x, int y, const QImage& picture);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/Promotion.h"
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
@@ -150,18 +151,8 @@ void Quiz::evaluate(int given) {
 }
 
 void Quiz::promoteUnit() {
-  UnitRoster& roster = playerRoster(s_.battle, opponentChoice_);
-  const int v = roster.rank[unitSlot];
-  if (v % 10 == 3 && v / 10 < 9) {
-    roster.rank[unitSlot] = v + 10;  // a level more; rest turns keep a grade-3 unit from it
-    promotedSlot = unitSlot + 1;
-  } else if (v % 10 < 3) {
-    roster.rank[unitSlot] = v + 1;
-    promotedSlot = unitSlot + 1;
-  }
-  const Side side = playerSide(opponentChoice_);
-  int& code = s_.battle.unitGrid[roster.row[unitSlot]][roster.column[unitSlot]];
-  if (isUnitOf(side, code) && slotOf(code) == unitSlot) code = unitCode(side, gradeOf(roster.rank[unitSlot]), unitSlot);
+  // The battle's rule decides whether the unit may rise; the quiz keeps the slot to report.
+  if (promoteForRightAnswer(s_.battle, playerSide(opponentChoice_), unitSlot)) promotedSlot = unitSlot + 1;
 }
 
 void Quiz::Button1Click() {

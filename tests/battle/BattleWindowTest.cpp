@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "battle/BattleWindow.h"
+#include "battle/BoardGeometry.h"
 #include "platform/CanvasView.h"
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
@@ -43,7 +44,6 @@ class BattleWindowTest : public ::testing::Test {
                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                                           Qt::NoModifier));
   }
-  QPoint cellCentre(int column, int row) const { return {column * 72 + 41, row * 35 + 19}; }
   void press(QPoint at, Qt::MouseButton button) {
     QTest::mousePress(window.findChild<CanvasView*>(), button, Qt::NoModifier, at);
   }
@@ -168,11 +168,11 @@ TEST_F(BattleWindowTest, TheTextBoxAlwaysShowsItsNewestLine) {
   memo->verticalScrollBar()->setValue(0);  // the player looked back
   window.Button2Click();
   EXPECT_TRUE(newestInSight());
-  window.FormMouseDown({cellCentre(5, 13)});  // no unit there: nothing to say
+  window.FormMouseDown(cellCentre(5, 13));  // no unit there: nothing to say
   window.state().blueRoster.wordIndex[0] = 0;
   window.state().blueRoster.rank[0] = 300;  // resting three passes: a notice that wraps
   window.state().unitGrid[13][5] = 62000;
-  window.FormMouseDown({cellCentre(5, 13)});
+  window.FormMouseDown(cellCentre(5, 13));
   ASSERT_TRUE(memo->toPlainText().endsWith(QStringLiteral("此兵休息，3回合后能走")));
   EXPECT_TRUE(newestInSight());
 }

@@ -29,7 +29,7 @@ class BoardPainterTest : public ::testing::Test {
 };
 
 TEST_F(BoardPainterTest, FrameAndGridLines) {
-  FormPaint(h.battle, 1);
+  h.paint(1);
   // 16 horizontal lines at y = 1 and 35b + 2 from x = 4 to 796; away from the sites in column 0.
   for (int y : {1, 37, 72, 107, 142, 177, 212, 247, 282, 317, 352, 387, 422, 457, 492, 527}) {
     EXPECT_EQ(h.pixel(4, y), kGreen) << y;
@@ -51,12 +51,12 @@ TEST_F(BoardPainterTest, FrameAndGridLines) {
 }
 
 TEST_F(BoardPainterTest, LaterPaintsDrawUnitsAndTheirLabels) {
-  FormPaint(h.battle, 1);
+  h.paint(1);
   h.placeUnit(Side::Blue, 4, 1, 9);
   const int x = cellX(1), y = cellY(9);
   EXPECT_NE(h.pixel(x + 10, y + 29), kRed);
   h.canvas.clear(testing::kBackground);  // as the window does before every paint
-  FormPaint(h.battle, 1);
+  h.paint(1);
   EXPECT_EQ(h.pixel(x + 10, y + 29), kRed);
   EXPECT_NE(h.pixel(40, 2), kGreen);  // later paints leave out the extra line
 }
@@ -150,7 +150,9 @@ TEST_F(BoardPainterTest, LabelStylesColourTheWord) {
         if (const int kind = kindOf(h.pixel(x, y)); kind >= 0) ++counts[kind];
     EXPECT_GT(counts[i], 10) << i;
     for (int other = 0; other < 3; ++other)
-      if (other != i) EXPECT_EQ(counts[other], 0) << i;
+      if (other != i) {
+        EXPECT_EQ(counts[other], 0) << i;
+      }
   }
   EXPECT_EQ(h.canvas.font().color, QColor(Qt::blue));  // every label leaves blue lettering behind
 }
@@ -209,10 +211,10 @@ TEST_F(BoardPainterTest, AConcealedUnitIsNotDrawnAtAPaint) {
   h.state.opponentMode = 1;
   h.state.mapReady = 1;
   h.placeUnit(Side::Red, 0, 0, 0, 3);
-  FormPaint(h.battle, 1);
+  h.paint(1);
   EXPECT_NE(h.pixel(cellX(0) + 10, cellY(0) + 29), kRed);
   h.placeUnit(Side::Blue, 1, 1, 1);
-  FormPaint(h.battle, 1);
+  h.paint(1);
   EXPECT_EQ(h.pixel(cellX(0) + 10, cellY(0) + 29), kRed);
 }
 
@@ -222,7 +224,7 @@ TEST_F(BoardPainterTest, BoardFontFollowsTheFontChoiceModFour) {
   EXPECT_EQ(boardFontName(3), QStringLiteral("华文中宋"));
   EXPECT_EQ(boardFontName(4), QStringLiteral("华文细黑"));
   EXPECT_EQ(boardFontName(5), QStringLiteral("华文行楷"));
-  FormPaint(h.battle, 4);
+  h.paint(4);
   EXPECT_EQ(h.canvas.font().name, QStringLiteral("华文细黑"));
 }
 

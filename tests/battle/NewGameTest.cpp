@@ -34,11 +34,11 @@ int armySize(const BattleState& s) {
   return count;
 }
 
-// Starts a game in `mode` and lays its map by the first paint.
+// Starts a game in `mode` and paints it, which lays its map first.
 void newGameWithMap(BattleHarness& h, int mode, int difficulty = 1) {
   h.state.difficulty = difficulty;
   startNewGame(h.battle, mode);
-  FormPaint(h.battle, 1);
+  h.paint(1);
 }
 
 const std::vector<Site> kFixedSites = {{5, 0, 1}, {3, 2, 12}, {7, 2, 22}, {5, 14, 33}, {3, 12, 44}, {7, 12, 54}, {5, 7, 8}};

@@ -11,7 +11,7 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
-#include "battle/BoardPainter.h"
+#include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
 #include "network/MessageAssembler.h"
@@ -72,7 +72,7 @@ struct Machine {
     quizLink.player = &player;
     quizLink.mode = mode;
     startNewGame(battle, mode);
-    FormPaint(battle, 1);  // the first paint lays the map (random towns on the first mover only)
+    layMap(state, random);  // as before the first paint (random towns on the first mover only)
   }
 
   const WordTable& words;

@@ -78,7 +78,7 @@ TEST(Messages, ANewUnitIsPlacedAtOnceAndDrawnAtTheNextRedraw) {
   EXPECT_EQ(h.state.blueRoster.wordIndex[6], 7);
   EXPECT_EQ(h.state.blueRoster.health[6], 100.0f);
   EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(13), 72, 35), before);
-  FormPaint(h.battle, 1);
+  h.paint(1);
   EXPECT_NE(h.canvas.image().copy(cellX(5), cellY(13), 72, 35), before);
   receiveMessage(h.battle, QByteArray("m\x06\x05", 3), false);  // to the blue machine: a red unit in slot 1
   EXPECT_EQ(h.state.unitGrid[1][5], 61001);

@@ -8,6 +8,8 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/BoardPainter.h"
+#include "battle/MapLayout.h"
 #include "battle/Media.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
@@ -56,6 +58,12 @@ struct BattleHarness {
   }
 
   QRgb pixel(int x, int y) const { return canvas.pixel(x, y); }
+
+  // Paints as the battle window does: a game's map is laid just before its first paint.
+  void paint(int fontChoice = 1) {
+    const bool first = layMapOnce(state, *random);
+    FormPaint(battle, fontChoice, first ? PaintKind::FirstOfGame : PaintKind::Later);
+  }
 
   std::unique_ptr<RandomSource> random;
   BattleState state;

@@ -53,9 +53,11 @@ struct ScriptedFileChooser final : FileChooser {
   QStringList filters;
   std::optional<QString> chooseFile(QWidget*, const QString& filter) override {
     filters.append(filter);
-    if (answers.empty()) return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
+    std::optional<QString> answer;
+    if (!answers.empty()) {
+      answer = std::move(answers.front());
+      answers.pop_front();
+    }
     return answer;
   }
 };

@@ -220,7 +220,9 @@ TEST(WordImport, Utf8FilesGiveWhatTheSameListInGb2312Gives) {
       EXPECT_EQ(table.wordLength, expectedTable.wordLength);
       EXPECT_EQ(table.meaning, expectedTable.meaning);
       ASSERT_EQ(result.sideFiles.has_value(), expected.sideFiles.has_value());
-      if (result.sideFiles) EXPECT_EQ(result.sideFiles->numberedMeanings, expected.sideFiles->numberedMeanings);
+      if (result.sideFiles) {
+        EXPECT_EQ(result.sideFiles->numberedMeanings, expected.sideFiles->numberedMeanings);
+      }
     }
   }
   EXPECT_EQ(wordFileToCp936(gb2312), gb2312);  // GB2312 is not valid UTF-8: read as it stands

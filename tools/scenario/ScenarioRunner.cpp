@@ -198,7 +198,8 @@ struct ScenarioRunner::Battle {
       (side == Side::Red ? RedBoardClick : BlueBoardClick)(context, column, row, 1);
     } else {
       // A local click lands on the cell's centre and goes through the hit test.
-      pressBoard(context, column * 72 + 41, row * 35 + 19, side);
+      const QPoint centre = cellCentre(column, row);
+      pressBoard(context, centre.x(), centre.y(), side);
     }
   }
 
@@ -272,6 +273,8 @@ struct ScenarioRunner::Battle {
     output.append(QStringLiteral("gold red=%1 blue=%2").arg(state.redGold).arg(state.blueGold));
     output.append(QStringLiteral("year=%1 passCount=%2").arg(state.year).arg(state.passCount));
     output.append(QStringLiteral("nextWord red=%1 blue=%2").arg(state.nextRedWord).arg(state.nextBlueWord));
+    if (state.result.over())
+      output.append(QStringLiteral("result redGone=%1 blueGone=%2").arg(int(state.result.redGone)).arg(int(state.result.blueGone)));
     for (const QByteArray& message : peer.sent) output.append(QStringLiteral("send ") + QString::fromLatin1(message.toHex(' ')));
     output.append(log.events);
     if (quizOpened) {

@@ -2,12 +2,17 @@
 // Runs a battle headless from a scenario: a text of one directive a line, which sets up a board
 // and clicks on it, and prints the state. No window, no sound, no sleeping.
 //
-//   mode 0|1|2
-//   word SLOT WORD MEANING...
+//   mode 0|1|2                        a new, empty board against the computer or a peer
+//   word SLOT WORD MEANING...          a word table entry
 //   site COLUMN ROW CODE
 //   unit red|blue SLOT COLUMN ROW [grade=G] [level=L] [rest=R] [health=H] [word=W]
 //   click blue|red COLUMN ROW [replayed]
-//   print
+//   receive HEX...                     bytes from the other machine
+//   quiz [1-4|right|wrong|more|auto|list|exit]...   opens the quiz and presses its buttons
+//   pass                               "pass": the whole turn end
+//   peer on|off                        the other machine connected or gone
+//   gold red|blue N, cursor red|blue N, nextword red|blue N, year N, passcount N
+//   print                              the state, and what happened since the last print
 //
 // "#" starts a comment. The format is described with examples in docs/scenario.md.
 

@@ -30,7 +30,10 @@ void ScriptedPlayer::playTurn(BattleContext& battle) {
   for (int slot : slots) playUnit(battle, slot);
 }
 
-void ScriptedPlayer::click(BattleContext& battle, QPoint cell) { pressBoard(battle, cell.x() * 72 + 41, cell.y() * 35 + 19, side_); }
+void ScriptedPlayer::click(BattleContext& battle, QPoint cell) {
+  const QPoint centre = cellCentre(cell.x(), cell.y());
+  pressBoard(battle, centre.x(), centre.y(), side_);
+}
 
 bool ScriptedPlayer::attackFrom(BattleContext& battle, QPoint cell) {
   const BattleState& s = battle.state;

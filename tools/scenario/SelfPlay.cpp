@@ -7,12 +7,11 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
-#include "battle/BoardPainter.h"
+#include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
 #include "network/PeerLink.h"
 #include "platform/Canvas.h"
-#include "platform/Cp936.h"
 #include "platform/DataFiles.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
@@ -96,28 +95,22 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   TurnEndLinks links{peer, quiz};
 
   SelfPlayResult result;
-  const QByteArray won = cp936("真聪明！你胜了！"), lost = cp936("努力哟！你输了！");
-  bool blueWon = false, redWon = false;
-  canvas.setTextListener([&](int, int, int points, const QByteArray& text) {
-    if (points != 30) return;
-    blueWon = blueWon || text == won;  // the player's side, blue, against the computer
-    redWon = redWon || text == lost;
-  });
-
   startNewGame(battle, 0);
-  FormPaint(battle, 1);  // the first paint lays the map
+  layMap(state, random);  // where the window's first paint would lay it
   ScriptedPlayer blue(Side::Blue, seed ^ 0x9e3779b9u);
-  while (result.passes < options.passLimit && !blueWon && !redWon) {
+  while (result.passes < options.passLimit && !state.result.over()) {
     blue.playTurn(battle);
     Button1Click(battle, links);
     ++result.passes;
     result.brokenCheck = checkBattleConsistency(state);
     if (!result.brokenCheck.isEmpty()) break;
   }
-  result.winner = blueWon && redWon ? SelfPlayResult::Winner::Both
-                  : blueWon        ? SelfPlayResult::Winner::Blue
-                  : redWon         ? SelfPlayResult::Winner::Red
-                                   : SelfPlayResult::Winner::None;
+  // Blue is the player's side against the computer: red gone means the player won.
+  const GameResult& end = state.result;
+  result.winner = end.redGone && end.blueGone ? SelfPlayResult::Winner::Both
+                  : end.redGone              ? SelfPlayResult::Winner::Blue
+                  : end.blueGone             ? SelfPlayResult::Winner::Red
+                                             : SelfPlayResult::Winner::None;
   return result;
 }
 
