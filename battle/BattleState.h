@@ -56,8 +56,7 @@ struct GameResult {
 };
 
 struct BattleState {
-  QByteArray sendText;      // the outgoing message being built, at most 200 bytes
-  QByteArray receivedText;  // the last message received, at most 200 bytes
+  QByteArray sendText;  // the last chat message sent, at most 199 bytes
   std::array<char, kMoveTextLimit + 2> moveText{};  // "a", the length byte, then one (column + 5, row + 5) pair per click
   QString creationTime;
   int opponentMode = 0;     // 0 the computer plays red; 1 network, we are blue; 2 network, we are red

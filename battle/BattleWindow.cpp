@@ -16,8 +16,8 @@
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
+#include "battle/ReceivedTurn.h"
 #include "battle/TurnEnd.h"
-#include "network/BattleMessages.h"
 #include "network/ConnectionControl.h"
 #include "network/MessageReceiver.h"
 #include "network/TcpLink.h"
@@ -26,7 +26,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 
 namespace cizhen {
 
@@ -50,6 +50,7 @@ TForm4::TForm4(BattleWindowServices services, QWidget* parent)
       TcpLink::Events{[this](const QString& line) { appendNotice(line); },
                       [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
                       [this] { return state_.opponentMode; }});
+  sender_ = std::make_unique<MessageSender>(*link_);
   recordCreation(state_);
 }
 
@@ -75,6 +76,8 @@ void TForm4::buildControls() {
 void TForm4::FormActivate() {
   setWindowTitle(kTitle);
   gameOver_ = false;
+  // The start window's choices hold for the whole game.
+  state_.difficulty = services_.startOptions.difficulty;
   startNewGame(context_, services_.startOptions.opponentChoice);
 }
 
@@ -114,7 +117,7 @@ class RepaintingQuiz final : public QuizLink {
 void TForm4::Button1Click() {
   static NoQuiz noQuiz;  // before the quiz window is joined, and in tests of the battle alone
   RepaintingQuiz quiz(quiz_ ? *quiz_ : noQuiz, [this] { FormPaint(); });
-  TurnEndLinks links{*link_, quiz};
+  TurnEndLinks links{*sender_, quiz};
   InputGate::Hold busy(gate_);  // the pauses, the fights and the computer's whole turn
   closeRequested_ = false;
   cizhen::Button1Click(context_, links);
@@ -134,7 +137,9 @@ void TForm4::Button3Click() {
 
 void TForm4::received(const QByteArray& bytes, bool fromServerPeer) {
   InputGate::Hold busy(gate_);  // the opponent's clicks are replayed with their animations
-  receiveBytes(context_, fromServerPeer ? fromServerPeer_ : fromClient_, bytes, fromServerPeer);
+  // The server's peer is the first mover, blue; the client's is red.
+  ReceivedTurn turn(context_, fromServerPeer ? Side::Blue : Side::Red);
+  receiveBytes(fromServerPeer ? fromServerPeer_ : fromClient_, bytes, turn);
 }
 
 void TForm4::done(int result) {

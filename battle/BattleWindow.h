@@ -12,7 +12,7 @@
 #include "platform/InputGate.h"
 #include "battle/TurnEnd.h"
 #include "network/MessageAssembler.h"
-#include "network/PeerLink.h"
+#include "network/MessageSender.h"
 #include "network/TcpLink.h"
 #include "platform/Pause.h"
 
@@ -25,13 +25,13 @@ namespace cizhen {
 class CanvasView;
 class Notices;
 class TcpLink;
-struct StartOptions;
+struct GameOptions;
 
 struct BattleWindowServices {
   SoundPlayer& sound;
   RandomSource& random;
   const WordTable& words;
-  const StartOptions& startOptions;
+  const GameOptions& startOptions;
   Notices& notices;
   std::function<QString()> playerName;  // the start window's name box
   quint16 port = kGamePort;              // tests use a free one
@@ -91,6 +91,7 @@ class TForm4 final : public Form, private BattleWindowHooks {
   // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
   InputGate gate_{*this};
   std::unique_ptr<TcpLink> link_;
+  std::unique_ptr<MessageSender> sender_;  // the turn end's records, as messages on link_
   MessageAssembler fromServerPeer_, fromClient_;
   QuizLink* quiz_ = nullptr;
   QPushButton* Button1 = nullptr;

@@ -28,21 +28,20 @@ struct Click {
   bool selectedNow = false;  // this click selected one of the mover's units
 };
 
-int unitAt(const BattleState& s, QPoint cell) { return s.unitAt(cell); }
 QPoint selectedCell(const BattleState& s) { return {s.selectedColumn, s.selectedRow}; }
 
 // The selected cell holds a living unit of the mover: only then may it attack or move.
 bool selectedUnitStands(const BattleState& s, Side mover) {
   const QPoint cell = selectedCell(s);
   if (!isOnBoard(cell.x(), cell.y())) return false;
-  const int unit = unitAt(s, cell);
+  const int unit = s.unitAt(cell);
   const UnitRoster& roster = s.roster(mover);
   return isUnitOf(mover, unit) && roster.isSlot(slotOf(unit)) && roster.health[slotOf(unit)] > 0.0f;
 }
 
 bool tryAttack(BattleContext& battle, const SideAspects& side, Click& click) {
   BattleState& s = battle.state;
-  const int targetUnit = unitAt(s, click.target);
+  const int targetUnit = s.unitAt(click.target);
   if (!isUnitOf(side.enemy, targetUnit) || !selectedUnitStands(s, side.mover)) return false;
   UnitRoster& movers = s.roster(side.mover);
   if (movers.turnActions[click.moverSlot] >= 10 || s.clickState != 1) return false;
@@ -62,7 +61,7 @@ bool tryAttack(BattleContext& battle, const SideAspects& side, Click& click) {
 
 void trySelect(BattleContext& battle, const SideAspects& side, Click& click) {
   BattleState& s = battle.state;
-  const int unit = unitAt(s, click.target);
+  const int unit = s.unitAt(click.target);
   if (!isUnitOf(side.mover, unit)) return;
   if (click.selectedOnEntry && click.target != selectedCell(s)) return;  // deselect first
   if (s.clickState == 2) return;
@@ -94,9 +93,9 @@ void applySiteEffects(BattleContext& battle, const SideAspects& side, QPoint cel
 
 void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
   BattleState& s = battle.state;
-  if (!click.selectedOnEntry || imageCode(unitAt(s, click.target)) != 0 || !selectedUnitStands(s, side.mover)) return;
+  if (!click.selectedOnEntry || imageCode(s.unitAt(click.target)) != 0 || !selectedUnitStands(s, side.mover)) return;
   const QPoint origin = selectedCell(s);
-  const int unit = unitAt(s, origin);
+  const int unit = s.unitAt(origin);
   const int slot = slotOf(unit);
   UnitRoster& roster = s.roster(side.mover);
   const int rank = roster.rank[slot];
@@ -152,7 +151,7 @@ int boardClick(BattleContext& battle, const SideAspects& side, int x, int y, int
   Click click{target,
               manhattanDistance(target.x(), target.y(), selected.x(), selected.y()),
               std::abs(target.x() - selected.x()) == 1 && std::abs(target.y() - selected.y()) == 1,
-              selectedOnBoard ? slotOf(unitAt(s, selected)) : -1,
+              selectedOnBoard ? slotOf(s.unitAt(selected)) : -1,
               s.unitSelected != 0};
 
   tryAttack(battle, side, click);
@@ -162,7 +161,7 @@ int boardClick(BattleContext& battle, const SideAspects& side, int x, int y, int
   // The player's own click on a unit that cannot do everything this turn says why, so that a
   // later refused move or attack is no surprise. Replayed clicks are the opponent's business.
   if (replayed == 0 && click.selectedNow) {
-    const QString restriction = unitRestrictionNotice(s.roster(side.mover), slotOf(unitAt(s, target)));
+    const QString restriction = unitRestrictionNotice(s.roster(side.mover), slotOf(s.unitAt(target)));
     if (!restriction.isEmpty()) battle.window.appendNotice(restriction);
   }
   return 1;

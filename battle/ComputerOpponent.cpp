@@ -22,8 +22,6 @@ namespace {
 constexpr QPoint kBlueHeadquarters{5, 14};
 constexpr int kDestinationAttempts = 8;
 
-int& unitAt(BattleState& s, QPoint cell) { return s.unitAt(cell); }
-int siteAt(const BattleState& s, QPoint cell) { return s.siteAt(cell); }
 
 // A site of kind 1 to 5: either headquarters or any town.
 bool isTownOrHeadquarters(int site) { return site > 0 && kindDigit(site) < 6; }
@@ -90,7 +88,7 @@ struct RedUnit {
 bool attackANeighbour(BattleContext& battle, RedUnit& unit) {
   BattleState& s = battle.state;
   const auto target = scanBlock(unit.cell, 1, [&](QPoint cell) {
-    return isBlueUnit(unitAt(s, cell)) && attackRule(unit.health, blueHealthAt(s, cell));
+    return isBlueUnit(s.unitAt(cell)) && attackRule(unit.health, blueHealthAt(s, cell));
   });
   if (!target) return true;
   computerAttack(battle, target->y(), target->x(), unit.cell.y(), unit.cell.x());
@@ -100,7 +98,7 @@ bool attackANeighbour(BattleContext& battle, RedUnit& unit) {
 }
 
 std::optional<QPoint> guardRule(const BattleState& s, const RedUnit& unit) {
-  if (!isTownOrHeadquarters(siteAt(s, unit.cell)) || s.redRoster.aiOrder[unit.slot] >= 10) return std::nullopt;
+  if (!isTownOrHeadquarters(s.siteAt(unit.cell)) || s.redRoster.aiOrder[unit.slot] >= 10) return std::nullopt;
   const auto otherRed = scanBlock(unit.cell, 1, [&](QPoint cell) {
     return cell != unit.cell && isRedUnit(s.unitAt(cell));
   });
@@ -114,7 +112,7 @@ std::optional<QPoint> takeASite(const BattleState& s, const RedUnit& unit) {
   const QPoint straights[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   auto fits = [&](QPoint step) {
     const QPoint cell = unit.cell + step;
-    return isOnBoard(cell.x(), cell.y()) && isTownOrHeadquarters(siteAt(s, cell)) && s.unitGrid[cell.y()][cell.x()] == 0;
+    return isOnBoard(cell.x(), cell.y()) && isTownOrHeadquarters(s.siteAt(cell)) && s.unitGrid[cell.y()][cell.x()] == 0;
   };
   if (grade >= 2)
     for (QPoint step : diagonals)
@@ -209,14 +207,14 @@ QPoint chooseDestination(BattleContext& battle, const RedUnit& unit, std::option
 void moveUnit(BattleContext& battle, const RedUnit& unit, QPoint destination) {
   BattleState& s = battle.state;
   UnitRoster& red = s.redRoster;
-  if (imageCode(unitAt(s, destination)) != 0 || restTurnsOf(red.rank[unit.slot]) != 0 || !(red.health[unit.slot] > 0.0f)) return;
+  if (imageCode(s.unitAt(destination)) != 0 || restTurnsOf(red.rank[unit.slot]) != 0 || !(red.health[unit.slot] > 0.0f)) return;
   eraseCell(battle, s.aiUnitX, s.aiUnitY);
-  const Picture left = kRedAspects.vacated[kindDigit(siteAt(s, unit.cell))];
+  const Picture left = kRedAspects.vacated[kindDigit(s.siteAt(unit.cell))];
   if (left != kNone) battle.canvas.draw(s.aiUnitX, s.aiUnitY, s.picture(left));
 
-  const int code = unitAt(s, unit.cell);
-  unitAt(s, destination) = code;
-  unitAt(s, unit.cell) = 0;
+  const int code = s.unitAt(unit.cell);
+  s.unitAt(destination) = code;
+  s.unitAt(unit.cell) = 0;
   red.column[unit.slot] = destination.x();
   red.row[unit.slot] = destination.y();
   if (enterCell(s, Side::Red, unit.slot, destination)) battle.sound.play(sounds::kDeath);  // a quiet move otherwise
@@ -230,7 +228,7 @@ template <class Act>
 void forEachActiveRedUnit(BattleState& s, Act act) {
   for (int slot = 0; slot < s.redRoster.slotLimit; ++slot) {
     const QPoint cell(s.redRoster.column[slot], s.redRoster.row[slot]);
-    if (isLiving(s.redRoster, slot) && isOnBoard(cell.x(), cell.y()) && unitAt(s, cell) > 0) act(slot, cell);
+    if (isLiving(s.redRoster, slot) && isOnBoard(cell.x(), cell.y()) && s.unitAt(cell) > 0) act(slot, cell);
   }
 }
 
@@ -244,7 +242,7 @@ void actWithUnit(BattleContext& battle, int slot, QPoint cell) {
   RedUnit unit{slot, cell, s.redRoster.health[slot]};
   if (!attackANeighbour(battle, unit)) return;
   const auto weakTarget = scanBlock(unit.cell, 2, [&](QPoint c) {
-    return isBlueUnit(unitAt(s, c)) && std::trunc(blueHealthAt(s, c)) + 10.0f <= unit.health;
+    return isBlueUnit(s.unitAt(c)) && std::trunc(blueHealthAt(s, c)) + 10.0f <= unit.health;
   });
   moveUnit(battle, unit, chooseDestination(battle, unit, weakTarget));
 }
@@ -255,7 +253,7 @@ void followUpAttacks(BattleContext& battle, int slot, QPoint cell) {
   for (int dRow = -1; dRow <= 1; ++dRow) {
     for (int dColumn = -1; dColumn <= 1; ++dColumn) {
       const QPoint target = clampedCell(cell, dRow, dColumn);
-      if (!isBlueUnit(unitAt(s, target)) || !attackRule(s.redRoster.health[slot], blueHealthAt(s, target))) continue;
+      if (!isBlueUnit(s.unitAt(target)) || !attackRule(s.redRoster.health[slot], blueHealthAt(s, target))) continue;
       if (s.redRoster.aiOrder[slot] % 10 == 0) computerAttack(battle, target.y(), target.x(), cell.y(), cell.x());
       break;
     }
@@ -273,7 +271,7 @@ void computerAttack(BattleContext& battle, int targetRow, int targetColumn, int 
   s.selectedRow = attackerRow;
   const QPoint attackerCell(attackerColumn, attackerRow), targetCell(targetColumn, targetRow);
   // The fight frees the slot of a unit that dies and empties its cell.
-  fight(battle, {Side::Red, slotOf(unitAt(s, attackerCell)), attackerCell}, {Side::Blue, slotOf(unitAt(s, targetCell)), targetCell}, true);
+  fight(battle, {Side::Red, slotOf(s.unitAt(attackerCell)), attackerCell}, {Side::Blue, slotOf(s.unitAt(targetCell)), targetCell}, true);
 }
 
 void playComputerTurn(BattleContext& battle) {

@@ -10,8 +10,6 @@
 #include "battle/NewGame.h"
 #include "battle/NewUnit.h"
 #include "battle/RefusalNotices.h"
-#include "network/BattleMessages.h"
-#include "network/PeerLink.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
@@ -37,11 +35,6 @@ struct Economy {
 constexpr Economy kRedEconomy{Side::Red, kRedArsenal, {true, false, true}, 2, false};
 constexpr Economy kBlueEconomy{Side::Blue, kBlueArsenal, {true, true, false}, 1, true};
 
-void send(BattleContext& battle, TurnEndLinks& links, const QByteArray& message) {
-  battle.state.sendText = message;
-  links.peer.send(message);
-}
-
 void handOverTurn(BattleContext& battle, TurnEndLinks& links) {
   BattleState& s = battle.state;
   s.waitingForOpponent = 1;
@@ -49,13 +42,13 @@ void handOverTurn(BattleContext& battle, TurnEndLinks& links) {
   if (s.passCount == 0) {
     // The second mover laid only the fixed sites; the map comes with the first pass.
     battle.pause.wait(3);
-    send(battle, links, encodeMapMessage(s));
+    links.peer.sendMap(mapRecordOf(s));
     battle.pause.wait(100);
   }
   s.moveText[s.moveTextLength] = 0;
-  s.moveText[1] = static_cast<char>(s.moveTextLength + kOffset);
+  s.moveText[1] = static_cast<char>(s.moveTextLength + 5);  // the length byte, offset as every number sent
   battle.pause.wait(100);
-  send(battle, links, encodeMoveMessage(s));
+  links.peer.sendMove(moveRecordOf(s));
   battle.pause.wait(100);
 }
 
@@ -137,7 +130,7 @@ void raiseUnit(BattleContext& battle, TurnEndLinks& links, const Economy& econom
   placeNewUnit(s, economy.side, slot, word);
   if (s.opponentMode == economy.sendsInMode) {
     battle.pause.wait(s.sendDelayMs);
-    send(battle, links, encodeNewUnitMessage(slot, word));
+    links.peer.sendNewUnit({slot, word});
   }
   drawUnitLabel(battle, economy.side, x, y, slot, LabelStyle::Normal);
   economy.side == Side::Red ? advanceRedWord(s) : advanceBlueWord(s);
@@ -193,10 +186,10 @@ void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {
   const int gold = s.opponentMode == 1 ? s.blueGold : s.redGold;
   const int promoted = links.quiz.promotedSlot();
   if (promoted > 0) links.quiz.clearPromotedSlot();
-  const QByteArray message = encodeTurnEndMessage(gold, promoted, s.moveTextLength);
+  const TurnEndRecord turnEnd{gold, promoted, s.moveTextLength};
   s.moveTextLength = 2;
   battle.pause.wait(100);
-  send(battle, links, message);
+  links.peer.sendTurnEnd(turnEnd);
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
+#include "battle/TurnRecord.h"
 
 namespace cizhen {
-
-class PeerLink;
 
 // The quiz window as the turn end sees it.
 class QuizLink {
@@ -31,7 +30,7 @@ class NoQuiz final : public QuizLink {
 };
 
 struct TurnEndLinks {
-  PeerLink& peer;
+  TurnSender& peer;
   QuizLink& quiz;
 };
 

@@ -10,22 +10,11 @@
 #include "battle/BoardPainter.h"
 #include "battle/Media.h"
 #include "platform/Canvas.h"
-#include "platform/Pause.h"
-#include "platform/RandomSource.h"
-#include "platform/SoundPlayer.h"
 #include "vocabulary/WordImport.h"
 #include "vocabulary/WordTable.h"
 
 namespace {
 
-struct NoSound final : cizhen::SoundPlayer {
-  void play(const QString&) override {}
-};
-struct NoHooks final : cizhen::BattleWindowHooks {
-  void setCaption(const QString&) override {}
-  void appendNotice(const QString&) override {}
-  void requestClose() override {}
-};
 
 void fillWords(cizhen::WordTable& words) {
   const char* samples[] = {"go", "apple", "beautiful", "responsible", "international", "responsibilities",

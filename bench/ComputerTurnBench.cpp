@@ -15,21 +15,11 @@
 #include "platform/SoundPlayer.h"
 #include "tools/scenario/SelfPlay.h"
 #include "vocabulary/WordImport.h"
+#include "tools/doubles/Doubles.h"
 #include "vocabulary/WordTable.h"
 
 namespace {
 
-struct NoSound final : cizhen::SoundPlayer {
-  void play(const QString&) override {}
-};
-struct NoWait final : cizhen::Pause {
-  void wait(int) override {}
-};
-struct NoHooks final : cizhen::BattleWindowHooks {
-  void setCaption(const QString&) override {}
-  void appendNotice(const QString&) override {}
-  void requestClose() override {}
-};
 
 // 49 red units in the top rows, 30 blue units in the bottom rows, two empty rows between.
 void fullBoard(cizhen::BattleState& s) {
@@ -64,10 +54,10 @@ void BM_ComputerTurnOnAFullBoard(benchmark::State& state) {
     words.wordLength[w] = 4 + w % 6;
   }
   cizhen::Canvas canvas(800, 553);
-  NoSound sound;
-  NoWait pause;
+  cizhen::testing::SilentSound sound;
+  cizhen::testing::NoWait pause;
   cizhen::SeededRandom random(3);
-  NoHooks hooks;
+  cizhen::testing::SilentHooks hooks;
   cizhen::BattleContext battle{s, canvas, sound, pause, random, words, hooks};
   for (auto _ : state) {
     state.PauseTiming();

@@ -10,7 +10,7 @@
 #include "platform/Cp936.h"
 #include "platform/FileChooser.h"
 #include "platform/Notices.h"
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 #include "vocabulary/WordListWindow.h"
 
 namespace {
@@ -44,7 +44,7 @@ void BM_ListModeImportOf20000Lines(benchmark::State& state) {
   file.write(bigWordFile(20000));
   file.close();
 
-  cizhen::StartOptions options;
+  cizhen::GameOptions options;
   SilentNotices notices;
   cizhen::TForm3 window(options, notices, chooser);
   window.show();

@@ -10,25 +10,15 @@
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
 #include "battle/NewGame.h"
+#include "battle/ReceivedTurn.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
 #include "platform/Canvas.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
+#include "tools/doubles/Doubles.h"
 #include "vocabulary/WordTable.h"
-
-namespace {
-
-struct Quiet final : cizhen::SoundPlayer, cizhen::Pause, cizhen::BattleWindowHooks {
-  void play(const QString&) override {}
-  void wait(int) override {}
-  void setCaption(const QString&) override {}
-  void appendNotice(const QString&) override {}
-  void requestClose() override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -51,13 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   static const cizhen::WordTable words;
   cizhen::Canvas canvas = cizhen::Canvas::blind();
-  Quiet quiet;
+  cizhen::testing::SilentSound sound;
+  cizhen::testing::NoWait pause;
+  cizhen::testing::SilentHooks hooks;
   cizhen::SeededRandom random(1);
-  cizhen::BattleContext battle{state, canvas, quiet, quiet, random, words, quiet};
+  cizhen::BattleContext battle{state, canvas, sound, pause, random, words, hooks};
   cizhen::MessageAssembler assembler;
   for (std::size_t offset = 2; offset < size; offset += readSize) {
     const std::size_t length = std::min(readSize, size - offset);
-    cizhen::receiveBytes(battle, assembler, QByteArrayView(reinterpret_cast<const char*>(data + offset), static_cast<qsizetype>(length)), serverSide);
+    cizhen::ReceivedTurn turn(battle, serverSide ? cizhen::Side::Blue : cizhen::Side::Red);
+    cizhen::receiveBytes(assembler, QByteArrayView(reinterpret_cast<const char*>(data + offset), static_cast<qsizetype>(length)), turn);
   }
   if (assembler.pending() > 1000) std::abort();  // what waits for its rest stays small
   return 0;

@@ -1,39 +1,40 @@
 #include "network/BattleMessages.h"
 
-#include "battle/BattleState.h"
-
 namespace cizhen {
 
 namespace {
 char offset(int value) { return static_cast<char>(value + kOffset); }
 }  // namespace
 
-QByteArray encodeMapMessage(const BattleState& state) {
+QByteArray encodeMapMessage(const MapRecord& map) {
   QByteArray message(1, kMapMessage);
-  for (int column = 0; column < kColumns; ++column)
-    for (int row = 0; row < kRows; ++row)
-      if (const int site = state.siteGrid[row][column]; site > 0) {
-        message += offset(column);
-        message += offset(row);
-        message += offset(site);
-      }
+  for (const MapSite& site : map.sites) {
+    message += offset(site.column);
+    message += offset(site.row);
+    message += offset(site.code);
+  }
   message += kMapEnd;
   return message;
 }
 
-QByteArray encodeMoveMessage(const BattleState& state) {
-  QByteArray message(state.moveText.data(), state.moveTextLength);
-  message[1] = offset(state.moveTextLength);
+QByteArray encodeMoveMessage(const MoveRecord& move) {
+  QByteArray message(1, kMoveMessage);
+  message += offset(move.length);
+  for (QPoint click : move.clicks) {
+    message += offset(click.x());
+    message += offset(click.y());
+  }
   return message;
 }
 
-QByteArray encodeNewUnitMessage(int slot, int wordIndex) {
-  const char bytes[] = {kNewUnitMessage, offset(slot), offset(wordIndex)};
+QByteArray encodeNewUnitMessage(const NewUnitRecord& unit) {
+  const char bytes[] = {kNewUnitMessage, offset(unit.slot), offset(unit.wordIndex)};
   return QByteArray(bytes, sizeof bytes);
 }
 
-QByteArray encodeTurnEndMessage(int gold, int promotedSlot, int moveTextLength) {
-  const char bytes[] = {kTurnEndMessage, offset(gold), offset(promotedSlot > 0 ? promotedSlot : 0), offset(moveTextLength)};
+QByteArray encodeTurnEndMessage(const TurnEndRecord& turnEnd) {
+  const char bytes[] = {kTurnEndMessage, offset(turnEnd.gold), offset(turnEnd.promotedSlot > 0 ? turnEnd.promotedSlot : 0),
+                        offset(turnEnd.moveLength)};
   return QByteArray(bytes, sizeof bytes);
 }
 

@@ -10,9 +10,9 @@
 
 #include <QByteArray>
 
-namespace cizhen {
+#include "battle/TurnRecord.h"
 
-struct BattleState;
+namespace cizhen {
 
 inline constexpr char kMapMessage = 'q';
 inline constexpr char kMoveMessage = 'a';
@@ -22,15 +22,13 @@ inline constexpr char kChatMessage = 'c';
 inline constexpr int kOffset = 5;
 inline constexpr char kMapEnd = 4;
 
-// Every cell with a site, scanning column 0 to 10 and within each column row 0 to 14.
-QByteArray encodeMapMessage(const BattleState& state);
+QByteArray encodeMapMessage(const MapRecord& map);
+QByteArray encodeMoveMessage(const MoveRecord& move);
+QByteArray encodeNewUnitMessage(const NewUnitRecord& unit);
+// A promoted slot of 0 or below means no promotion.
+QByteArray encodeTurnEndMessage(const TurnEndRecord& turnEnd);
 
-// The move message recorded this turn, with its length byte set.
-QByteArray encodeMoveMessage(const BattleState& state);
-
-QByteArray encodeNewUnitMessage(int slot, int wordIndex);
-
-// `promotedSlot` 0 or below means no promotion.
-QByteArray encodeTurnEndMessage(int gold, int promotedSlot, int moveTextLength);
+// The value a byte carries.
+inline int decodedByte(char byte) { return static_cast<unsigned char>(byte) - kOffset; }
 
 }  // namespace cizhen

@@ -2,25 +2,25 @@
 
 namespace cizhen {
 
-void activateStartOptions(StartOptions& options, int& difficulty) {
+void activateStartOptions(GameOptions& options, QString& statusText) {
   options.fontChoice = 1;
-  difficulty = 1;
+  options.difficulty = 1;
   options.opponentChoice = 0;
-  options.statusText = QStringLiteral(" 对手为电脑！");
+  statusText = QStringLiteral(" 对手为电脑！");
 }
 
-void chooseNextOpponent(StartOptions& options) {
+void chooseNextOpponent(GameOptions& options, QString& statusText) {
   ++options.opponentChoice;
   switch (options.opponentChoice % 3) {
     case 0:
-      options.statusText = QStringLiteral("  对手为电脑！");
+      statusText = QStringLiteral("  对手为电脑！");
       options.opponentChoice = 0;
       break;
     case 1:
-      options.statusText = QStringLiteral("  对手为网上的人！我方先");
+      statusText = QStringLiteral("  对手为网上的人！我方先");
       break;
     default:
-      options.statusText = QStringLiteral("  对手为网上的人！我方后");
+      statusText = QStringLiteral("  对手为网上的人！我方后");
       break;
   }
 }

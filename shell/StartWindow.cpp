@@ -95,20 +95,18 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormActivate() {
-  activateStartOptions(options_, difficulty());
+  activateStartOptions(options_, statusText_);
   showStatus();
 }
 
 void TForm1::Button5Click() {
-  chooseNextOpponent(options_);
+  chooseNextOpponent(options_, statusText_);
   showStatus();
 }
 
-void TForm1::showStatus() { StatusBar1->showMessage(options_.statusText); }
+void TForm1::showStatus() { StatusBar1->showMessage(statusText_); }
 
 QString TForm1::playerName() const { return Edit5->text(); }
-
-int& TForm1::difficulty() { return windows_.battle->state().difficulty; }
 
 void TForm1::N1Click() { windows_.wordList->showModal(); }
 void TForm1::N2Click() { windows_.battle->showModal(); }

@@ -18,15 +18,15 @@ class TForm1 final : public QMainWindow {
  public:
   explicit TForm1(ProgramWindows& windows);
 
-  const StartOptions& options() const { return options_; }
+  const GameOptions& options() const { return options_; }
   // The player's name from Edit5, which heads the local notice of each chat line sent.
   QString playerName() const;
 
   void FormActivate();
   void Button1Click() { chooseNextFont(options_); }
-  void Button2Click() { difficulty() = 1; }
-  void Button3Click() { difficulty() = 2; }
-  void Button4Click() { difficulty() = 3; }
+  void Button2Click() { options_.difficulty = 1; }
+  void Button3Click() { options_.difficulty = 2; }
+  void Button4Click() { options_.difficulty = 3; }
   void Button5Click();
   void N1Click();
   void N2Click();
@@ -41,11 +41,9 @@ class TForm1 final : public QMainWindow {
   void buildMenu();
   void buildControls(QWidget* client);
   void showStatus();
-  // The difficulty is kept in the battle state, where the new game reads it.
-  int& difficulty();
-
   ProgramWindows& windows_;
-  StartOptions options_;
+  GameOptions options_;
+  QString statusText_;
   bool activated_ = false;
   QLineEdit* Edit5 = nullptr;
   QStatusBar* StatusBar1 = nullptr;

@@ -7,7 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 
 namespace cizhen {
 

@@ -15,13 +15,13 @@ class QPushButton;
 
 namespace cizhen {
 
-struct StartOptions;
+struct GameOptions;
 
 struct QuizWindowServices {
   const WordTable& words;
   BattleState& battle;
   RandomSource& random;
-  const StartOptions& startOptions;
+  const GameOptions& startOptions;
 };
 
 class TForm6 final : public Form, public QuizLink, private QuizMemo {
@@ -57,7 +57,7 @@ class TForm6 final : public Form, public QuizLink, private QuizMemo {
   void showBusyCaption();
   void answer(int choice);
 
-  const StartOptions& startOptions_;
+  const GameOptions& startOptions_;
   EventLoopPause pause_;
   Quiz quiz_;
   InputGate gate_{*this};

@@ -12,7 +12,7 @@
 #include "platform/FileChooser.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 #include "vocabulary/WordFileImport.h"
 
 namespace cizhen {
@@ -29,7 +29,7 @@ std::optional<int> parseDecimal(const QString& text) {
 
 }  // namespace
 
-TForm3::TForm3(const StartOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
+TForm3::TForm3(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
     : Form(QStringLiteral("Form3"), QStringLiteral("WD词阵对弈"), {771, 459}, parent),
       startOptions_(startOptions), notices_(notices), chooser_(chooser) {
   const QString song = QStringLiteral("宋体");

@@ -13,12 +13,12 @@ namespace cizhen {
 
 class FileChooser;
 class Notices;
-struct StartOptions;
+struct GameOptions;
 
 class TForm3 final : public Form {
   Q_OBJECT
  public:
-  TForm3(const StartOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent = nullptr);
+  TForm3(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent = nullptr);
 
   WordTable& table() { return table_; }
   const WordTable& table() const { return table_; }
@@ -38,7 +38,7 @@ class TForm3 final : public Form {
  private:
   void fill(QPlainTextEdit* memo, const QList<QByteArray>& lines);
 
-  const StartOptions& startOptions_;
+  const GameOptions& startOptions_;
   Notices& notices_;
   FileChooser& chooser_;
   WordTable table_;

@@ -14,7 +14,7 @@
 #include "platform/CanvasView.h"
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 #include "support/TempFolder.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/WordImport.h"
@@ -52,7 +52,7 @@ class BattleWindowTest : public ::testing::Test {
   testing::RecordingNotices notices;
   SeededRandom random{5};
   WordTable words;
-  StartOptions options;
+  GameOptions options;
   TForm4 window;
 };
 

@@ -3,8 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleContext.h"
+#include "battle/BoardGeometry.h"
+#include "battle/GameEnd.h"
+#include "battle/MapLayout.h"
+#include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
+#include "platform/Canvas.h"
 #include "support/ScenarioText.h"
+#include "support/TestDoubles.h"
+#include "vocabulary/WordTable.h"
 
 namespace cizhen {
 namespace {
@@ -178,6 +186,57 @@ TEST(TurnEnd, ANetworkPassWithoutAPeerOnlySaysSo) {
     const QStringList later = runScenario(mode + kBothAlive + "peer off\npass\npeer on\npass\n");
     EXPECT_EQ(lineStartingWith(later, "year"), "year=101 passCount=1");
   }
+}
+
+// The rules of a whole game need no picture: the map is laid, a pass is played and the end of
+// the game is judged from the state, on a canvas that draws nothing.
+TEST(TurnEnd, AGameIsLaidPlayedAndJudgedWithoutAPicture) {
+  BattleState state;
+  Canvas canvas = Canvas::blind();
+  testing::SilentSound sound;
+  testing::RecordingPause pause;
+  SeededRandom random(4);
+  WordTable words;
+  words.word[0] = "cat";
+  words.wordLength[0] = 3;
+  testing::RecordingHooks hooks;
+  BattleContext battle{state, canvas, sound, pause, random, words, hooks};
+  NoSender peer;
+  NoQuiz quiz;
+  TurnEndLinks links{peer, quiz};
+
+  startNewGame(battle, 0);
+  layMap(state, random);
+  EXPECT_EQ(state.mapReady, 1);
+  EXPECT_EQ(state.siteGrid[0][5], 1);    // red's headquarters
+  EXPECT_EQ(state.siteGrid[14][5], 33);  // blue's
+  int randomSites = 0;
+  for (const auto& row : state.siteGrid)
+    for (int site : row) randomSites += site > 0;
+  EXPECT_GT(randomSites, 7);  // towns and terrain besides the seven fixed sites
+
+  Button1Click(battle, links);
+  EXPECT_EQ(state.passCount, 1);
+  EXPECT_EQ(state.year, 101);
+  EXPECT_TRUE(isBlueUnit(state.unitGrid[13][5]));  // blue's first unit, at its arsenal
+  EXPECT_FALSE(state.result.over());
+  const Presence alive = countPresence(state);
+  EXPECT_GT(alive.red, 2);
+  EXPECT_GT(alive.blue, 2);
+
+  // Red loses its sites and units: the next pass says so and asks the window to close.
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      if (isRedUnit(state.unitGrid[row][column])) state.unitGrid[row][column] = 0;
+      const int kind = kindDigit(state.siteGrid[row][column]);
+      if (kind == kRedHeadquarters || kind == kRedTown) state.siteGrid[row][column] = 0;
+    }
+  for (int slot = 0; slot < kRedSlots; ++slot) state.redRoster.wordIndex[slot] = -1;
+  EXPECT_EQ(countPresence(state).red, 0);
+  Button1Click(battle, links);
+  EXPECT_TRUE(state.result.redGone);
+  EXPECT_FALSE(state.result.blueGone);
+  EXPECT_EQ(hooks.closeRequests, 1);
 }
 
 }  // namespace

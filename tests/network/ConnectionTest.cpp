@@ -12,7 +12,7 @@
 #include "network/ConnectionControl.h"
 #include "network/TcpLink.h"
 #include "platform/Cp936.h"
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 #include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/WordTable.h"
@@ -38,7 +38,7 @@ struct Machine {
   QLineEdit* address() const { return window->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
 
   QString playerName;
-  StartOptions options;
+  GameOptions options;
   testing::RecordingSoundPlayer sound;
   testing::RecordingNotices notices;
   SeededRandom random{1};

@@ -16,6 +16,8 @@
 #include "battle/TurnEnd.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
+#include "network/MessageSender.h"
+#include "battle/ReceivedTurn.h"
 #include "network/TcpLink.h"
 #include "platform/Canvas.h"
 #include "platform/DataFiles.h"
@@ -30,14 +32,6 @@ namespace {
 
 using testing::freePort;
 using testing::waitFor;
-
-struct Hooks final : BattleWindowHooks {
-  QStringList notices;
-  bool gameOver = false;
-  void setCaption(const QString&) override {}
-  void appendNotice(const QString& line) override { notices.append(line); }
-  void requestClose() override { gameOver = true; }
-};
 
 struct NoMemo final : QuizMemo {
   void clear() override {}
@@ -65,9 +59,11 @@ struct Machine {
     link = std::make_unique<TcpLink>(port, notices,
                                      TcpLink::Events{[this](const QString& line) { hooks.appendNotice(line); },
                                                      [this](const QByteArray& bytes, bool fromServerPeer) {
-                                                       receiveBytes(battle, assembler, bytes, fromServerPeer);
+                                                       ReceivedTurn turn(battle, fromServerPeer ? Side::Blue : Side::Red);
+                                                       receiveBytes(assembler, bytes, turn);
                                                      },
                                                      [this] { return state.opponentMode; }});
+    sender = std::make_unique<MessageSender>(*link);
     quizLink.quiz = &quiz;
     quizLink.player = &player;
     quizLink.mode = mode;
@@ -82,15 +78,16 @@ struct Machine {
   testing::RecordingPause pause;
   testing::RecordingNotices notices;
   SeededRandom random;
-  Hooks hooks;
+  testing::RecordingHooks hooks;
   BattleContext battle{state, canvas, sound, pause, random, words, hooks};
   MessageAssembler assembler;
   std::unique_ptr<TcpLink> link;
+  std::unique_ptr<MessageSender> sender;
   ScriptedPlayer player;
   NoMemo memo;
   Quiz quiz{{words, state, random, pause, memo}};
   ScriptedQuiz quizLink;
-  TurnEndLinks links() { return {*link, quizLink}; }
+  TurnEndLinks links() { return {*sender, quizLink}; }
 };
 
 // What both players see of the board: sites, units, and the units' words, cells, grades,
@@ -140,7 +137,7 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
     const QString difference = boardDifference(blue.state, red.state);
     ASSERT_TRUE(difference.isEmpty()) << "seed " << GetParam() << ", turn " << turns << ": the boards differ in " << difference.toStdString();
     for (const QString& line : blue.hooks.notices + red.hooks.notices) ASSERT_FALSE(line.startsWith("丢弃")) << line.toStdString();
-    if (blue.hooks.gameOver || red.hooks.gameOver) break;
+    if (blue.state.result.over() || red.state.result.over()) break;
   }
   // The game got somewhere: fights were replayed and promotions travelled.
   EXPECT_GT(turns, 10);

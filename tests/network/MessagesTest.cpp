@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BoardPainter.h"
+#include "battle/ReceivedTurn.h"
 #include "network/BattleMessages.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
@@ -18,6 +19,12 @@ using testing::lineStartingWith;
 using testing::runScenario;
 
 QStringList linesStartingWith(const QStringList& output, const QString& prefix) { return output.filter(QRegularExpression("^" + prefix)); }
+
+// A message as this machine's server (from the blue machine) or client (from red) reads it.
+void receiveMessage(BattleContext& battle, const QByteArray& message, bool fromServerPeer) {
+  ReceivedTurn turn(battle, fromServerPeer ? Side::Blue : Side::Red);
+  cizhen::receiveMessage(message, turn);
+}
 
 TEST(Messages, AMoveWithoutClicksOnlyReportsItsLength) {
   const QStringList output = runScenario("mode 1\nreceive 61 07\n");

@@ -26,7 +26,7 @@ class StartWindowTest : public ::testing::Test {
     QTest::mouseClick(control, Qt::LeftButton);
   }
   QString status() { return start().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(); }
-  int difficulty() { return program.windows().battle->state().difficulty; }
+  int difficulty() { return start().options().difficulty; }
 
   testing::RecordingNotices notices;
   testing::ScriptedRandom random;

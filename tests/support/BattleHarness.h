@@ -19,15 +19,6 @@
 
 namespace cizhen::testing {
 
-struct RecordingHooks final : BattleWindowHooks {
-  QString caption;
-  QStringList notices;
-  void setCaption(const QString& text) override { caption = text; }
-  void appendNotice(const QString& line) override { notices.append(line); }
-  void requestClose() override { ++closeRequests; }
-  int closeRequests = 0;
-};
-
 inline const QColor kBackground{239, 239, 239};
 
 struct BattleHarness {

@@ -9,7 +9,7 @@
 
 #include "battle/BattleState.h"
 #include "platform/Cp936.h"
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/QuizWindow.h"
 #include "vocabulary/WordTable.h"
@@ -24,7 +24,7 @@ TEST(QuizWindow, OpeningAsksAndAButtonAnswers) {
   BattleState battle;
   for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
   SeededRandom random(3);
-  StartOptions options;
+  GameOptions options;
   TForm6 window({words, battle, random, options});
   window.show();
   EXPECT_TRUE(window.memo()->toPlainText().startsWith(QStringLiteral("  \n cat\n")));
@@ -55,7 +55,7 @@ class QuizWaitTest : public ::testing::Test {
   WordTable words;
   BattleState battle;
   SeededRandom random{3};
-  StartOptions options;
+  GameOptions options;
   TForm6 window;
 };
 

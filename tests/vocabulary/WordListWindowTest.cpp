@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/StartOptions.h"
+#include "battle/GameOptions.h"
 #include "support/TempFolder.h"
 #include "support/TestDoubles.h"
 #include "support/WordFiles.h"
@@ -41,7 +41,7 @@ class WordListWindowTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
   }
 
-  StartOptions startOptions;
+  GameOptions startOptions;
   testing::RecordingNotices notices;
   testing::ScriptedFileChooser chooser;
   testing::TempFolder words, elsewhere;

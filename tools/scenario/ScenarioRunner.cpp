@@ -12,7 +12,9 @@
 #include "battle/TurnEnd.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
+#include "network/MessageSender.h"
 #include "network/PeerLink.h"
+#include "battle/ReceivedTurn.h"
 #include "vocabulary/Quiz.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
@@ -21,36 +23,11 @@
 #include "platform/SoundPlayer.h"
 #include "vocabulary/WordImport.h"
 #include "vocabulary/WordTable.h"
+#include "tools/doubles/Doubles.h"
 
 namespace cizhen {
 
 namespace {
-
-struct SilentSound final : SoundPlayer {
-  QStringList played;
-  void play(const QString& fileName) override { played.append(fileName); }
-};
-
-struct CountingPause final : Pause {
-  long long milliseconds = 0;
-  void wait(int ms) override { milliseconds += ms; }
-};
-
-// What the battle window would have shown, in the order it happened.
-struct WindowLog final : BattleWindowHooks {
-  QStringList events;
-  void setCaption(const QString& text) override { events.append(QStringLiteral("caption ") + text); }
-  void appendNotice(const QString& line) override { events.append(QStringLiteral("notice ") + line); }
-  void requestClose() override { events.append(QStringLiteral("close requested")); }
-};
-
-// The other machine, as far as a headless battle has one: it keeps what was sent.
-struct RecordingPeer final : PeerLink {
-  bool connected = true;
-  QList<QByteArray> sent;
-  bool isConnected() const override { return connected; }
-  void send(const QByteArray& message) override { sent.append(message); }
-};
 
 // The quiz's text box: what it holds now.
 struct QuizLines final : QuizMemo {
@@ -102,17 +79,18 @@ struct ScenarioRunner::Battle {
   BattleState state;
   WordTable words;
   Canvas canvas{800, 553};
-  SilentSound sound;
-  CountingPause pause;
+  testing::RecordingSoundPlayer sound;
+  testing::RecordingPause pause;
   SeededRandom random{1};
-  WindowLog log;
-  RecordingPeer peer;
+  testing::RecordingHooks log;
+  testing::RecordingPeer peer;
+  MessageSender sender{peer};
   QuizLines quizLines;
   Quiz quizState{{words, state, random, pause, quizLines}};
   bool quizOpened = false;
   MessageAssembler incoming;
   ScenarioQuiz quiz;
-  TurnEndLinks links{peer, quiz};
+  TurnEndLinks links{sender, quiz};
   BattleContext context{state, canvas, sound, pause, random, words, log};
   bool printedLast = false;
 
@@ -241,7 +219,8 @@ struct ScenarioRunner::Battle {
   void receive(const QStringList& fields) {
     expectFields(fields, 2, "receive HEX...");
     const QByteArray bytes = QByteArray::fromHex(fields.mid(1).join(QString()).toLatin1());
-    receiveBytes(context, incoming, bytes, state.opponentMode == 2);
+    ReceivedTurn turn(context, state.opponentMode == 2 ? Side::Blue : Side::Red);
+    receiveBytes(incoming, bytes, turn);
   }
 
   void print(QStringList& output) {
@@ -282,11 +261,11 @@ struct ScenarioRunner::Battle {
       output.append(QStringLiteral("promotedSlot=%1").arg(quizState.promotedSlot));
     }
     for (const QString& file : sound.played) output.append(QStringLiteral("sound ") + file);
-    output.append(QStringLiteral("pause %1").arg(pause.milliseconds));
+    output.append(QStringLiteral("pause %1").arg(pause.totalMilliseconds));
     log.events.clear();
     peer.sent.clear();
     sound.played.clear();
-    pause.milliseconds = 0;
+    pause.totalMilliseconds = 0;
   }
 
   void runLine(const QStringList& fields, QStringList& output) {

@@ -10,7 +10,6 @@
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
-#include "network/PeerLink.h"
 #include "platform/Canvas.h"
 #include "platform/DataFiles.h"
 #include "platform/Pause.h"
@@ -18,22 +17,12 @@
 #include "platform/SoundPlayer.h"
 #include "vocabulary/WordFileImport.h"
 #include "vocabulary/WordTable.h"
+#include "tools/doubles/Doubles.h"
 
 namespace cizhen {
 
 namespace {
 
-struct Silence final : SoundPlayer {
-  void play(const QString&) override {}
-};
-struct NoWait final : Pause {
-  void wait(int) override {}
-};
-struct Unwatched final : BattleWindowHooks {
-  void setCaption(const QString&) override {}
-  void appendNotice(const QString&) override {}
-  void requestClose() override {}
-};
 const WordTable& sampleWords(const QString& file) {
   static WordTable table;
   static QString loaded;
@@ -85,12 +74,12 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   BattleState state;
   state.difficulty = options.difficulty;
   Canvas canvas = Canvas::blind();
-  Silence sound;
-  NoWait pause;
+  testing::SilentSound sound;
+  testing::NoWait pause;
   SeededRandom random(seed);
-  Unwatched window;
+  testing::SilentHooks window;
   BattleContext battle{state, canvas, sound, pause, random, sampleWords(wordFile), window};
-  NoPeer peer;
+  NoSender peer;
   NoQuiz quiz;
   TurnEndLinks links{peer, quiz};
 

@@ -1,0 +1,65 @@
+#include "battle/ReceivedTurn.h"
+
+#include "battle/BoardControllers.h"
+#include "battle/BoardGeometry.h"
+#include "battle/NewUnit.h"
+#include "battle/Promotion.h"
+#include "platform/Cp936.h"
+#include "vocabulary/WordTable.h"
+
+namespace cizhen {
+
+void ReceivedTurn::dropped(const QString& why) { battle_.window.appendNotice(QStringLiteral("丢弃对方的消息: ") + why); }
+
+void ReceivedTurn::move(const MoveRecord& move) {
+  BattleState& s = battle_.state;
+  for (QPoint click : move.clicks)
+    if (!isOnBoard(click.x(), click.y())) return dropped(QStringLiteral("走棋位置"));
+  s.moveTextLength = move.length;
+  battle_.window.appendNotice(QStringLiteral("sendt=%1").arg(move.length));
+  if (move.clicks.empty()) return;
+  for (std::size_t i = 0; i < move.clicks.size() && 2 * i + 3 < s.remoteMoveValues.size(); ++i) {
+    s.remoteMoveValues[2 * i + 2] = move.clicks[i].x();
+    s.remoteMoveValues[2 * i + 3] = move.clicks[i].y();
+  }
+  // The echo of the first and the last click, as the sender recorded them.
+  battle_.window.appendNotice(QStringLiteral("i=%1").arg(move.clicks.front().x()));
+  battle_.window.appendNotice(QStringLiteral("j=%1").arg(move.clicks.front().y()));
+  battle_.window.appendNotice(QStringLiteral("ii=%1").arg(move.clicks.back().x()));
+  battle_.window.appendNotice(QStringLiteral("jj=%1").arg(move.clicks.back().y()));
+  // The opponent's clicks take exactly the path they took on its own machine.
+  auto controller = sender_ == Side::Blue ? BlueBoardClick : RedBoardClick;
+  for (QPoint click : move.clicks) controller(battle_, click.x(), click.y(), 1);
+}
+
+void ReceivedTurn::turnEnd(const TurnEndRecord& turnEnd) {
+  BattleState& s = battle_.state;
+  const int promoted = turnEnd.promotedSlot - 1;
+  if (turnEnd.gold < 0 || turnEnd.gold > kGoldCap) return dropped(QStringLiteral("金 %1").arg(turnEnd.gold));
+  if (promoted < -1 || promoted >= s.roster(sender_).capacity) return dropped(QStringLiteral("升级的兵 %1").arg(promoted));
+  s.turnPhase = 0;
+  s.waitingForOpponent = 0;
+  (sender_ == Side::Blue ? s.blueGold : s.redGold) = turnEnd.gold;
+  s.unitSelected = 0;
+  s.moveTextLength = 2;
+  if (promoted >= 0) promoteAsReported(s, sender_, promoted);
+  const QString turn = sender_ == Side::Blue ? QStringLiteral(" 该你红方走棋  红金：") : QStringLiteral(" 该你蓝方走棋  红金：");
+  battle_.window.setCaption(turn + QString::number(s.redGold) + QStringLiteral("  蓝金：") + QString::number(s.blueGold));
+}
+
+void ReceivedTurn::newUnit(const NewUnitRecord& unit) {
+  if (!battle_.state.roster(sender_).isSlot(unit.slot) || !WordTable::isSlot(unit.wordIndex))
+    return dropped(QStringLiteral("新兵 %1 %2").arg(unit.slot).arg(unit.wordIndex));
+  // Shown from the next full redraw of the board on.
+  placeNewUnit(battle_.state, sender_, unit.slot, unit.wordIndex);
+}
+
+void ReceivedTurn::map(const MapRecord& map) {
+  if (sender_ != Side::Blue) return;  // the first mover lays its own map
+  for (const MapSite& site : map.sites)
+    if (isOnBoard(site.column, site.row)) battle_.state.siteGrid[site.row][site.column] = site.code;
+}
+
+void ReceivedTurn::chat(const QByteArray& cp936Text) { battle_.window.appendNotice(QStringLiteral("对方来信: ") + fromCp936(cp936Text)); }
+
+}  // namespace cizhen

@@ -1,0 +1,32 @@
+#pragma once
+// What the other machine's pass does to this machine's battle: its clicks are replayed through
+// the sender's board controller, exactly the path they took there; its turn end gives the turn
+// back with its gold and its quiz's promotion; its new unit appears at its arsenal; its map
+// (from the first mover only) fills the sites. Every value is checked against the game's
+// limits before it is used; a record out of them is dropped whole, with one line in the
+// window's text box.
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+#include "battle/TurnRecord.h"
+
+namespace cizhen {
+
+class ReceivedTurn final : public TurnReceiver {
+ public:
+  // `sender`: the side of the machine the records came from.
+  ReceivedTurn(BattleContext& battle, Side sender) : battle_(battle), sender_(sender) {}
+
+  void map(const MapRecord& map) override;
+  void move(const MoveRecord& move) override;
+  void newUnit(const NewUnitRecord& unit) override;
+  void turnEnd(const TurnEndRecord& turnEnd) override;
+  void chat(const QByteArray& cp936Text) override;
+  void dropped(const QString& why) override;
+
+ private:
+  BattleContext& battle_;
+  Side sender_;
+};
+
+}  // namespace cizhen
