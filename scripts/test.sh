@@ -12,7 +12,8 @@ run_suite() {
   local name=$1 target=$2; shift 2
   local folder="$top/build/$name"
   echo "== $name build"
-  cmake -S "$top" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  # Warnings fail the build: the tree builds clean with g++ and clang, and should stay so.
+  cmake -S "$top" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCIZHEN_WERROR=ON "$@" >/dev/null
   cmake --build "$folder" --target "$target" -j "$jobs"
   (cd "$folder" && ctest --output-on-failure -j "$jobs")
 }

@@ -10,25 +10,12 @@ source "$(dirname "$0")/common.sh" "$@"
 pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 
-# find_window TITLE: the id of the visible window with exactly that title.
-find_window() {
-  for _ in $(seq 1 100); do
-    local id
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
-    kill -0 $pid 2>/dev/null || { echo "the game exited early" >&2; return 1; }
-    sleep 0.1
-  done
-  echo "no window captioned $1" >&2
-  return 1
-}
-
-start=$(find_window 'WD飞鸿词阵对弈网络版V1.0')
+start=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
 sleep 0.5
 xdotool mousemove --window "$start" 20 10 click 1   # the File menu
 sleep 0.5
 xdotool key Down Down Return                          # 新的游戏
-battle=$(find_window 'WD词阵对弈')
+battle=$(wait_for_window --pid $pid --title 'WD词阵对弈')
 sleep 1
 
 # Green grid pixels over the board; blue lettering of "兵工厂" beside both arsenals.
@@ -47,9 +34,7 @@ for pass in 1 2 3 4 5; do
   xdotool mousemove --window "$battle" 776 539 click 1
   sleep 1.5
 done
-quiz=$(xdotool search --onlyvisible --name '^WD词阵对弈$' | while read -r id; do
-  [[ "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')" == 610x427 ]] && echo "$id"; done | head -n 1)
-[[ -n "$quiz" ]] || { echo "no quiz after five passes"; exit 1; }
+quiz=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 610x427) || { echo "no quiz after five passes"; exit 1; }
 xdotool mousemove --window "$quiz" 556 380 click 1   # EXIT: the battle window is painted again
 sleep 1
 read -r size colours green status < <("$grab" "$out/battle-later-paint.png" "$battle" 008000 0 0 800 527 0000ff 155 528 330 22)

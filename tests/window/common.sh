@@ -1,5 +1,6 @@
 # Shared by the whole-window tests: runs the calling script again inside an X server when
-# there is none, and prepares the screenshot folder and a private runtime folder.
+# there is none, prepares the screenshot folder and a private runtime folder, and finds the
+# game's windows (window_now, wait_for_window below).
 # Usage, first thing in a script:  source "$(dirname "$0")/common.sh" "$@"  (with SCREEN set)
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768}x24" "$0" "$@"
@@ -11,3 +12,54 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # A failing step says which one it was.
 set -E
 trap 'echo "$0: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+
+# window_now [--pid PID] [--title TITLE] [--size WIDTHxHEIGHT]: the id of a window on screen now
+# with exactly that title, of that process and of that size (each only when given); fails,
+# printing nothing, when there is none. The battle window's caption changes with the turn, so
+# it is found by its process and size.
+window_now() {
+  local pid="" pattern=. size="" id
+  while (( $# > 0 )); do
+    (( $# >= 2 )) || { echo "window_now: $1 needs a value" >&2; return 2; }
+    case $1 in
+      --pid) pid=$2 ;;
+      --title) pattern="^$2\$" ;;
+      --size) size=$2 ;;
+      *) echo "window_now: unknown option $1" >&2; return 2 ;;
+    esac
+    shift 2
+  done
+  local search=(xdotool search --onlyvisible)
+  # Without --all, xdotool would take a window of the process OR one with the title.
+  [[ -z "$pid" ]] || search+=(--all --pid "$pid")
+  # The pattern comes last: xdotool takes everything after it for a command of its own.
+  for id in $("${search[@]}" --name "$pattern" 2>/dev/null || true); do
+    if [[ -z "$size" || "$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')" == "$size" ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# wait_for_window [--pid PID] [--title TITLE] [--size WIDTHxHEIGHT]: polls window_now until such a
+# window shows, and prints its id. Fails, saying why on standard error, when the process ends
+# first or after WINDOW_WAIT_SECONDS (30 unless set), which leaves a slow machine time enough.
+wait_for_window() {
+  local pid="" i
+  for (( i = 1; i < $#; ++i )); do
+    [[ ${!i} != --pid ]] || { i=$((i + 1)); pid=${!i}; }
+  done
+  local deadline=$((SECONDS + ${WINDOW_WAIT_SECONDS:-30}))
+  while true; do
+    window_now "$@" && return 0
+    if [[ -n "$pid" ]] && ! kill -0 "$pid" 2>/dev/null; then
+      echo "the game exited early (process $pid)" >&2
+      return 1
+    fi
+    (( SECONDS < deadline )) || break
+    sleep 0.1
+  done
+  echo "no window $* within ${WINDOW_WAIT_SECONDS:-30} s" >&2
+  return 1
+}

@@ -14,29 +14,11 @@ cd "$(mktemp -d)"
 pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 
-# find_window TITLE [WIDTHxHEIGHT]: a visible window with exactly that title (and size).
-find_window() {
-  local title=$1 size=${2:-}
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null || true); do
-      if [[ -z "$size" ]] || [[ "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')" == "$size" ]]; then
-        echo "$id"; return 0
-      fi
-    done
-    kill -0 $pid 2>/dev/null || { echo "the game exited early" >&2; return 1; }
-    sleep 0.1
-  done
-  return 1
-}
 # click WINDOW X Y [PAUSE]: a click in the window, if it is still there.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; sleep "${4:-0.3}"; }
-# visible_window TITLE WIDTHxHEIGHT: the window if it is on screen now, without waiting.
-visible_window() {
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
-    [[ "$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')" == "$2" ]] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+# battle_shows, quiz_shows: the window if it is on screen now, without waiting.
+battle_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 800x553; }
+quiz_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 610x427; }
 # settle: waits until the screen stops changing (a pass animates its fights), at most 30 s.
 settle() {
   local before after
@@ -48,10 +30,10 @@ settle() {
   done
 }
 
-start=$(find_window 'WD飞鸿词阵对弈网络版V1.0')
+start=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
 sleep 0.5
 click "$start" 20 10 0.5 && xdotool key Down Return && sleep 0.5     # File → 选新单词
-wordlist=$(find_window 'WD词阵对弈' 763x432)
+wordlist=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 763x432)
 click "$wordlist" 541 36 1                                            # 新的单词: the file dialog
 xdotool type --delay 20 "$words"
 xdotool key Return
@@ -61,7 +43,7 @@ xdotool key Escape
 sleep 0.5
 
 click "$start" 20 10 0.5 && xdotool key Down Down Return             # File → 新的游戏
-battle=$(find_window 'WD词阵对弈' 800x553)
+battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x553)
 sleep 1
 "$grab" "$out/game-start.png" "$battle" > /dev/null
 
@@ -70,14 +52,14 @@ stray_keys() {
   xdotool windowfocus "$battle" 2>/dev/null || true
   xdotool key Escape Return KP_Enter space
   sleep 0.5
-  visible_window 'WD词阵对弈' 800x553 > /dev/null || { echo "a key closed the battle window $1"; exit 1; }
+  battle_shows > /dev/null || { echo "a key closed the battle window $1"; exit 1; }
 }
 stray_keys "at the start"
 
 ended=0
 quizzes=0
 for pass in $(seq 1 80); do
-  visible_window 'WD词阵对弈' 800x553 > /dev/null || { ended=$((pass - 1)); break; }   # the game is over
+  battle_shows > /dev/null || { ended=$((pass - 1)); break; }         # the game is over
   if (( pass % 3 == 0 )); then                                        # now and then: the blue unit steps up
     click "$battle" $((5 * 72 + 41)) $((13 * 35 + 19)) 0.1
     click "$battle" $((5 * 72 + 41)) $((12 * 35 + 19)) 0.1
@@ -88,7 +70,7 @@ for pass in $(seq 1 80); do
   fi
   click "$battle" 776 539 0.2                                         # pass
   settle
-  if quiz=$(visible_window 'WD词阵对弈' 610x427); then
+  if quiz=$(quiz_shows); then
     ink=0
     read -r _ _ ink < <("$grab" "$out/quiz.png" "$quiz" 000000 8 8 489 409) || true
     (( ink > 30 )) || { echo "the quiz shows no question ($ink dark pixels)"; exit 1; }
@@ -106,7 +88,7 @@ for pass in $(seq 1 80); do
     (( green > 5000 )) || { echo "no board after pass $pass"; exit 1; }
     (( status > 50 && year > 20 )) || { echo "no status line or year after pass $pass"; exit 1; }
   fi
-  visible_window 'WD词阵对弈' 800x553 > /dev/null || { ended=$pass; break; }
+  battle_shows > /dev/null || { ended=$pass; break; }
 done
 "$grab" "$out/after-game.png" > /dev/null
 rm -f "$out/settle.png"

@@ -13,26 +13,10 @@ SCREEN=1720x1024 source "$(dirname "$0")/common.sh" "$@"
 "$game" --seed 22 & blue=$!
 trap 'kill $red $blue 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 
-# window_of PID TITLE: the visible window of that process with that title.
-window_of() {
-  for _ in $(seq 1 100); do
-    local id
-    id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | tail -n 1 || true)
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  "$grab" "$out/network-failure.png" > /dev/null; echo "no window $2 of $1" >&2; return 1
-}
+# window_of PID TITLE: the visible window of that process with that title, once it shows.
+window_of() { wait_for_window --pid "$1" --title "$2" || { "$grab" "$out/network-failure.png" > /dev/null; return 1; }; }
 # battle_of PID: the process's battle window, whatever its caption says (it changes with the turn).
-battle_of() {
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --all --onlyvisible --pid "$1" --name '.' 2>/dev/null || true); do
-      [[ "$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')" == 800x553 ]] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  "$grab" "$out/network-failure.png" > /dev/null; echo "no battle window of $1" >&2; return 1
-}
+battle_of() { wait_for_window --pid "$1" --size 800x553 || { "$grab" "$out/network-failure.png" > /dev/null; return 1; }; }
 click() { xdotool windowraise "$1"; sleep 0.2; xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
 caption() { xdotool getwindowname "$1"; }
 

@@ -8,14 +8,7 @@ source "$(dirname "$0")/common.sh" "$@"
 pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^WD飞鸿词阵对弈网络版V1.0$' 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 $pid 2>/dev/null || { echo "the game exited early"; exit 1; }
-  sleep 0.1
-done
-[[ -n "$window" ]] || { echo "no window captioned WD飞鸿词阵对弈网络版V1.0"; exit 1; }
+window=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
 sleep 1  # let the first paint land
 read -r size colours < <("$grab" "$out/start-window.png" "$window")
 echo "start window $size with $colours colours, screenshot $out/start-window.png"
