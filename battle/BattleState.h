@@ -66,10 +66,15 @@ struct BattleState {
   int sendDelayMs = 0;
   int moveTextLength = 0;
   std::array<int, 90> remoteMoveValues{};
-  int difficulty = 1;  // 1 to 3: the size of the computer's first army
+  int difficulty = 1;  // 1 to 3: the size of the computer's first army; 0 the practice level
+  int practiceAnswersPaid = 0;  // practice level: right answers paid since the quiz opened
   int aiTargetRow = 0, aiTargetColumn = 0;
   int blueWordDirection = 0;  // below 5 blue words count up, else down
   int aiRecallCounter = 0;
+  // A game against the computer that cannot end: passes in a row after which blue had no unit
+  // on the board and red had taken nothing; past a limit red goes after blue's last sites.
+  int aiStalledPasses = 0;
+  bool aiBesieging = false;
   int year = 0;
   UnitRoster redRoster{kRedSlots};
   UnitRoster blueRoster{kBlueSlots};

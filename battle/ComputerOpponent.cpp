@@ -7,6 +7,7 @@
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
 #include "battle/EnterCell.h"
+#include "battle/Practice.h"
 #include "battle/Promotion.h"
 #include "battle/Fight.h"
 #include "battle/Media.h"
@@ -19,8 +20,11 @@ namespace cizhen {
 
 namespace {
 
-constexpr QPoint kBlueHeadquarters{5, 14};
+constexpr QPoint kBlueHeadquartersCell{5, 14};
 constexpr int kDestinationAttempts = 8;
+// Passes in a row without a blue unit on the board and without a red gain before the computer
+// stops waiting: its units wander towards their own rows and may never meet blue's last town.
+constexpr int kStalledPassesBeforeSiege = 50;
 
 
 // A site of kind 1 to 5: either headquarters or any town.
@@ -143,8 +147,8 @@ std::optional<QPoint> march(BattleState& s, const RedUnit& unit) {
     }
   }
   if (s.aiMood < 3) {
-    s.aiTargetColumn = kBlueHeadquarters.x();
-    s.aiTargetRow = kBlueHeadquarters.y();
+    s.aiTargetColumn = kBlueHeadquartersCell.x();
+    s.aiTargetRow = kBlueHeadquartersCell.y();
   }
   if (s.aiMood >= 3 && s.aiMood <= 5 && s.aiRecallCounter > 1) {
     s.aiTargetColumn = s.aiRememberedColumn;
@@ -189,6 +193,64 @@ std::optional<QPoint> wander(BattleContext& battle, const RedUnit& unit) {
   return QPoint(column, row);
 }
 
+int redSiteCount(const BattleState& s) {
+  int count = 0;
+  for (const auto& row : s.siteGrid)
+    for (int site : row) count += kindDigit(site) == kRedHeadquarters || kindDigit(site) == kRedTown;
+  return count;
+}
+
+bool blueHasAUnit(const BattleState& s) {
+  for (const auto& row : s.unitGrid)
+    for (int unit : row)
+      if (isBlueUnit(unit)) return true;
+  return false;
+}
+
+// The cell a besieging unit makes for: the nearest blue headquarters or town, or, once blue has
+// none, blue's arsenal, where standing keeps blue from raising the unit that would keep it alive.
+QPoint siegeTarget(const BattleState& s, QPoint from) {
+  QPoint target = kBlueArsenal;
+  int best = 1000;
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      const int kind = kindDigit(s.siteGrid[row][column]);
+      const int distance = manhattanDistance(from.x(), from.y(), column, row);
+      if ((kind == kBlueHeadquarters || kind == kBlueTown) && distance < best) {
+        best = distance;
+        target = {column, row};
+      }
+    }
+  return target;
+}
+
+// After a stalemate: the empty cell within reach that comes nearest to the siege target, when
+// it comes nearer than the unit stands.
+std::optional<QPoint> besiege(const BattleState& s, const RedUnit& unit) {
+  if (!s.aiBesieging) return std::nullopt;
+  const QPoint target = siegeTarget(s, unit.cell);
+  const int rank = s.redRoster.rank[unit.slot];
+  int best = manhattanDistance(unit.cell.x(), unit.cell.y(), target.x(), target.y());
+  std::optional<QPoint> nearest;
+  scanBlock(unit.cell, 2, [&](QPoint cell) {
+    if (s.unitAt(cell) != 0 || !withinReach(unit.cell, cell, rank)) return false;
+    const int distance = manhattanDistance(cell.x(), cell.y(), target.x(), target.y());
+    if (distance < best) {
+      best = distance;
+      nearest = cell;
+    }
+    return false;
+  });
+  return nearest;
+}
+
+// Counts the passes that change nothing for either side; the siege, once begun, lasts.
+void watchForStalemate(BattleState& s, int redSitesBefore) {
+  const bool stalled = !blueHasAUnit(s) && redSiteCount(s) <= redSitesBefore;
+  s.aiStalledPasses = stalled ? s.aiStalledPasses + 1 : 0;
+  if (s.aiStalledPasses >= kStalledPassesBeforeSiege) s.aiBesieging = true;
+}
+
 // C. Where the unit goes: the first rule that gives a cell, in up to 8 attempts.
 QPoint chooseDestination(BattleContext& battle, const RedUnit& unit, std::optional<QPoint> weakTarget) {
   BattleState& s = battle.state;
@@ -196,6 +258,7 @@ QPoint chooseDestination(BattleContext& battle, const RedUnit& unit, std::option
     std::optional<QPoint> destination = guardRule(s, unit);
     if (!destination) destination = takeASite(s, unit);
     if (!destination) destination = closeIn(s, unit, weakTarget);
+    if (!destination) destination = besiege(s, unit);
     if (!destination) destination = march(s, unit);
     if (!destination) destination = wander(battle, unit);
     if (destination) return *destination;
@@ -276,9 +339,11 @@ void computerAttack(BattleContext& battle, int targetRow, int targetColumn, int 
 
 void playComputerTurn(BattleContext& battle) {
   BattleState& s = battle.state;
-  promoteTwoUnits(battle);
+  const int redSitesBefore = redSiteCount(s);
+  if (!isPracticeGame(s) || s.passCount % kPracticePromotionPasses == 0) promoteTwoUnits(battle);
   forEachActiveRedUnit(s, [&](int slot, QPoint cell) { actWithUnit(battle, slot, cell); });
   if (s.passCount > 0) forEachActiveRedUnit(s, [&](int slot, QPoint cell) { followUpAttacks(battle, slot, cell); });
+  watchForStalemate(s, redSitesBefore);
 }
 
 void giveMarchOrders(BattleContext& battle) {

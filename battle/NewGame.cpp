@@ -6,6 +6,7 @@
 #include "battle/BoardGeometry.h"
 #include "battle/Fight.h"
 #include "battle/Media.h"
+#include "battle/Practice.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "vocabulary/WordTable.h"
@@ -83,6 +84,9 @@ void resetBattle(BattleState& s, int opponentMode) {
   s.aiRememberedColumn = 0;
   s.aiRememberedRow = 0;
   s.aiRecallCounter = 0;
+  s.aiStalledPasses = 0;
+  s.practiceAnswersPaid = 0;
+  s.aiBesieging = false;
 }
 
 void startNewGame(BattleContext& battle, int opponentChoice) {
@@ -98,7 +102,7 @@ void dealComputerArmy(BattleContext& battle) {
   BattleState& s = battle.state;
   RandomSource& random = battle.random;
   UnitRoster& red = s.redRoster;
-  s.redGold = 40;
+  s.redGold = isPracticeGame(s) ? kPracticeRedGold : 40;
   s.blueGold = 10;
   red.slotLimit = 49;
   s.blueRoster.slotLimit = 30;

@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "battle/BattleWindow.h"
+#include "battle/Practice.h"
 #include "shell/AboutBox.h"
 #include "shell/ProgramWindows.h"
 #include "vocabulary/RulesWindow.h"
@@ -75,11 +76,13 @@ void TForm1::buildControls(QWidget* client) {
       {"Button3", {304, 352, 65, 25}, "难度2", look(13), &TForm1::Button3Click},
       {"Button4", {400, 352, 65, 25}, "难度3", look(13), &TForm1::Button4Click},
       {"Button1", {496, 352, 65, 25}, "字体", look(13, kLime, false, true), &TForm1::Button1Click},
+      {"Button6", {576, 352, 65, 25}, "练习", look(13), &TForm1::Button6Click},
   };
   for (const ButtonSpec& entry : buttons) {
     auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), client), entry.name, entry.geometry, entry.look);
     connect(button, &QPushButton::clicked, this, entry.handler);
   }
+  findChild<QPushButton*>(QStringLiteral("Button6"))->setToolTip(QStringLiteral("难度0：练习。和电脑下，答对“多出题”的题可得金币"));
 
   StatusBar1 = place(new QStatusBar(client), "StatusBar1", {0, 400, 652, 29});
   StatusBar1->setSizeGripEnabled(false);
@@ -96,6 +99,14 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormActivate() {
   activateStartOptions(options_, statusText_);
+  showStatus();
+}
+
+void TForm1::Button6Click() {
+  options_.difficulty = kPracticeDifficulty;
+  // Unlike the other levels this one changes the rules, so the player is told what it does.
+  statusText_ = options_.opponentChoice == 0 ? QStringLiteral("  练习：答对“多出题”的题可得金币")
+                                             : QStringLiteral("  练习只用于和电脑下");
   showStatus();
 }
 

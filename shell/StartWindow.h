@@ -28,6 +28,7 @@ class TForm1 final : public QMainWindow {
   void Button3Click() { options_.difficulty = 2; }
   void Button4Click() { options_.difficulty = 3; }
   void Button5Click();
+  void Button6Click();  // "练习": the practice level, difficulty 0
   void N1Click();
   void N2Click();
   void N3Click();

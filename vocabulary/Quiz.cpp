@@ -2,6 +2,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/Practice.h"
 #include "battle/Promotion.h"
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
@@ -36,6 +37,7 @@ int wordSlot(int index) { return WordTable::isSlot(index) ? index : 0; }
 
 void Quiz::FormActivate(int opponentChoice) {
   opponentChoice_ = opponentChoice;
+  startPracticeQuiz(s_.battle);
   autoRan = answered = promotedSlot = unitSlot = moreClicks = givenAnswer = rightChoice = 0;
   choiceWords.fill(0);
   quizTexts.fill(kTwoBlanks);
@@ -143,6 +145,8 @@ void Quiz::evaluate(int given) {
     s_.memo.append(cp936("  OK!  你很聪明哟！ "));
     s_.memo.append(kTwoBlanks + words.word[questionWord] + cp936(" 得到一个星"));
     if (tiedToUnit_ && !moreQuestionsMode()) promoteUnit();
+    // On the practice level a word known in more-questions mode buys units.
+    if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle)) s_.memo.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
   } else if (given != 0) {
     s_.memo.append(cp936("  可惜！你还要多努力！ "));
   }

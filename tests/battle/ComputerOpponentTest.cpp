@@ -234,5 +234,35 @@ TEST(ComputerOpponent, FollowUpAttacksStrikeOncePerRowOfTheBlock) {
   EXPECT_EQ(attacked.red().aiOrder[0], 1);
 }
 
+// A game that cannot end: blue has no unit and red takes nothing, pass after pass. After fifty
+// such passes red stops wandering and makes for blue's last town; before that it wanders.
+TEST(ComputerOpponent, AfterFiftyPassesOfNothingRedGoesForBluesLastTown) {
+  for (int stalled : {48, 49}) {
+    ComputerTurn turn({0, 0, 5, 5, 5, 5, 5, 5, 5, 5});  // the promotions, then wander draws: a step down
+    turn.h.state.siteGrid[0][0] = 64;                      // blue's last town, far in the corner
+    turn.h.placeUnit(Side::Red, 0, 4, 6, 1);              // grade 1: one cell a move
+    turn.h.state.aiStalledPasses = stalled;
+    turn.play();  // this pass is stalled too: the count reaches 49, then 50
+    EXPECT_EQ(turn.h.state.aiBesieging, stalled == 49) << stalled;
+    EXPECT_EQ(turn.redCell(0), QPoint(4, 7)) << "still wandering, " << stalled;
+    turn.play();
+    const QPoint cell = turn.redCell(0);
+    if (stalled == 49)
+      EXPECT_LT(cell.x() + cell.y(), 4 + 7) << "moves towards the town";
+    else
+      EXPECT_EQ(turn.h.state.aiStalledPasses, 50);
+  }
+}
+
+TEST(ComputerOpponent, ABlueUnitOnTheBoardKeepsTheCountAtZero) {
+  ComputerTurn turn({0, 0, 5, 5, 5, 5});
+  turn.h.placeUnit(Side::Red, 0, 4, 2);
+  turn.h.placeUnit(Side::Blue, 0, 9, 12);
+  turn.h.state.aiStalledPasses = 49;
+  turn.play();
+  EXPECT_EQ(turn.h.state.aiStalledPasses, 0);
+  EXPECT_FALSE(turn.h.state.aiBesieging);
+}
+
 }  // namespace
 }  // namespace cizhen

@@ -73,6 +73,14 @@ TEST_F(StartWindowTest, TheLastDifficultyWinsAndIsKeptInTheBattleState) {
   EXPECT_EQ(difficulty(), 3);
 }
 
+TEST_F(StartWindowTest, PracticeIsDifficultyZeroAndSaysWhatItDoes) {
+  click("Button6");  // 练习
+  EXPECT_EQ(difficulty(), 0);
+  EXPECT_TRUE(status().contains(QStringLiteral("练习"))) << status().toStdString();
+  click("Button2");
+  EXPECT_EQ(difficulty(), 1);
+}
+
 TEST_F(StartWindowTest, MenuHasTheFiveItemsInOrder) {
   QStringList items;
   for (QAction* menu : start().menuBar()->actions()) {

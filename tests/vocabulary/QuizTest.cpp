@@ -214,5 +214,28 @@ TEST(QuizChoices, AGradeThreeUnitIsReplacedByASecondDraw) {
   EXPECT_EQ(quiz.questionWord, 5);
 }
 
+// The practice level pays for words known in more-questions mode: gold for blue on every right
+// answer, five answers each time the quiz opens; the other levels and wrong answers pay nothing.
+TEST_F(QuizTest, OnThePracticeLevelRightAnswersInMoreQuestionsModePayGold) {
+  struct Case {
+    int difficulty;
+    bool right;
+    int goldAfterSeven;
+  };
+  for (const Case& c : {Case{0, true, 10 + 5 * 3}, Case{0, false, 10}, Case{1, true, 10}}) {
+    h.state.opponentMode = 0;
+    h.state.difficulty = c.difficulty;
+    h.state.blueGold = 10;
+    open();
+    quiz.Button1Click();  // 多出题
+    for (int answer = 0; answer < 7; ++answer) quiz.answer(c.right ? quiz.rightChoice : wrongChoice());
+    EXPECT_EQ(h.state.blueGold, c.goldAfterSeven) << c.difficulty << " " << c.right;
+    open();  // the next opening pays again
+    quiz.Button1Click();
+    quiz.answer(quiz.rightChoice);
+    EXPECT_EQ(h.state.blueGold, c.goldAfterSeven + (c.difficulty == 0 ? 3 : 0)) << "after reopening, difficulty " << c.difficulty;
+  }
+}
+
 }  // namespace
 }  // namespace cizhen

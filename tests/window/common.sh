@@ -63,3 +63,30 @@ wait_for_window() {
   echo "no window $* within ${WINDOW_WAIT_SECONDS:-30} s" >&2
   return 1
 }
+
+# click WINDOW X Y [PAUSE]: a click in the window, if it is still there, then a pause.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; sleep "${4:-0.3}"; }
+
+# start_game SEED: the game started in a folder of its own with that seed; $pid is its process,
+# ended when the script ends.
+start_game() {
+  cd "$(mktemp -d)"
+  "$game" --seed "$1" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+}
+
+# import_words START-WINDOW FILE: File → 选新单词 → 新的单词, the file typed into the dialog; the
+# word-list window is screenshot and closed again.
+import_words() {
+  click "$1" 20 10 0.5 && xdotool key Down Return && sleep 0.5        # File → 选新单词
+  local wordlist
+  wordlist=$(wait_for_window --pid "$pid" --title 'WD词阵对弈' --size 763x432)
+  click "$wordlist" 541 36 1                                           # 新的单词: the file dialog
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  sleep 1
+  "$grab" "$out/word-list.png" "$wordlist" > /dev/null
+  xdotool key Escape
+  sleep 0.5
+}

@@ -9,38 +9,29 @@
 set -euo pipefail
 game=$1 grab=$2 words=$3
 source "$(dirname "$0")/common.sh" "$@"
-cd "$(mktemp -d)"
-"$game" --seed 11 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+start_game 11
 
-# click WINDOW X Y [PAUSE]: a click in the window, if it is still there.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; sleep "${4:-0.3}"; }
 # battle_shows, quiz_shows: the window if it is on screen now, without waiting.
 battle_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 800x553; }
 quiz_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 610x427; }
-# settle: waits until the screen stops changing (a pass animates its fights), at most 30 s.
+# settle: waits until the board stops changing (a pass animates its fights), at most about
+# 30 s; it only waits, it checks nothing. The board alone is compared: the caret blinking in
+# the address box under it is no change of the game.
 settle() {
-  local before after
+  local differing
   for _ in $(seq 1 100); do
-    before=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png") || true
+    "$grab" "$out/settle-a.png" "$battle" > /dev/null 2>&1 || return 0   # the window has closed
     sleep 0.3
-    after=$("$grab" "$out/settle.png" > /dev/null && md5sum < "$out/settle.png") || true
-    [[ "$before" == "$after" ]] && return 0
+    "$grab" "$out/settle-b.png" "$battle" > /dev/null 2>&1 || return 0
+    differing=$("$grab" --compare "$out/settle-a.png" "$out/settle-b.png" 0 0 800 527 2>/dev/null) || differing=1
+    (( differing == 0 )) && return 0
   done
+  return 0
 }
 
 start=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
 sleep 0.5
-click "$start" 20 10 0.5 && xdotool key Down Return && sleep 0.5     # File → 选新单词
-wordlist=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 763x432)
-click "$wordlist" 541 36 1                                            # 新的单词: the file dialog
-xdotool type --delay 20 "$words"
-xdotool key Return
-sleep 1
-"$grab" "$out/word-list.png" "$wordlist" > /dev/null
-xdotool key Escape
-sleep 0.5
+import_words "$start" "$words"
 
 click "$start" 20 10 0.5 && xdotool key Down Down Return             # File → 新的游戏
 battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x553)
@@ -91,7 +82,7 @@ for pass in $(seq 1 80); do
   battle_shows > /dev/null || { ended=$pass; break; }
 done
 "$grab" "$out/after-game.png" > /dev/null
-rm -f "$out/settle.png"
+rm -f "$out/settle-a.png" "$out/settle-b.png"
 echo "game ended after pass $ended, $quizzes quizzes answered; screenshots in $out"
 (( ended > 0 )) || { echo "the game did not end within 80 passes"; exit 1; }
 (( quizzes > 0 )) || { echo "the quiz never came"; exit 1; }

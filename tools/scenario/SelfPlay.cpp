@@ -1,8 +1,12 @@
 #include "tools/scenario/SelfPlay.h"
 
+#include "tools/scenario/QuizAnswerer.h"
 #include "tools/scenario/ScriptedPlayer.h"
+#include "tools/scenario/TacticalPlayer.h"
 
 #include <QDir>
+#include <functional>
+#include <memory>
 
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
@@ -23,15 +27,22 @@ namespace cizhen {
 
 namespace {
 
-const WordTable& sampleWords(const QString& file) {
-  static WordTable table;
+struct LoadedWords {
+  WordTable table;
+  bool found = false;  // the file could be read and gave at least one word
+};
+
+// The last list imported, kept for the next game: games are played by the thousand.
+const LoadedWords& sampleWords(const QString& file) {
+  static LoadedWords words;
   static QString loaded;
   if (loaded != file) {
-    table = WordTable();
-    importWordFile(file, ImportOptions{}, table, QDir::temp());
+    words = LoadedWords();
+    const auto imported = importWordFile(file, ImportOptions{}, words.table, QDir::temp());
+    words.found = imported && imported->slotsWritten > 0;
     loaded = file;
   }
-  return table;
+  return words;
 }
 
 QString describe(const char* what, Side side, int slot) {
@@ -69,8 +80,13 @@ QString checkBattleConsistency(const BattleState& s) {
   return {};
 }
 
+QString selfPlayWordFile(const SelfPlayOptions& options) {
+  return options.wordFile.isEmpty() ? QDir(dataDirectory()).filePath(QStringLiteral("words/common-a.txt")) : options.wordFile;
+}
+
+bool selfPlayWordsAvailable(const SelfPlayOptions& options) { return sampleWords(selfPlayWordFile(options)).found; }
+
 SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) {
-  const QString wordFile = options.wordFile.isEmpty() ? QDir(dataDirectory()).filePath(QStringLiteral("words/common-a.txt")) : options.wordFile;
   BattleState state;
   state.difficulty = options.difficulty;
   Canvas canvas = Canvas::blind();
@@ -78,17 +94,36 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   testing::NoWait pause;
   SeededRandom random(seed);
   testing::SilentHooks window;
-  BattleContext battle{state, canvas, sound, pause, random, sampleWords(wordFile), window};
+  BattleContext battle{state, canvas, sound, pause, random, sampleWords(selfPlayWordFile(options)).table, window};
   NoSender peer;
-  NoQuiz quiz;
+
+  // Blue's player, and the quiz it answers with the player's own draws.
+  const std::uint32_t playerSeed = seed ^ 0x9e3779b9u;
+  std::unique_ptr<ScriptedPlayer> randomBlue;
+  std::unique_ptr<TacticalPlayer> tacticalBlue;
+  std::function<std::uint32_t()> playerDraw;
+  std::function<void()> playTurn;
+  bool answersQuiz = options.quizRightPercent.has_value() || options.moreQuestions > 0;
+  if (options.player == BluePlayer::Tactical) {
+    tacticalBlue = std::make_unique<TacticalPlayer>(playerSeed);
+    playerDraw = [&] { return tacticalBlue->draw(); };
+    playTurn = [&] { tacticalBlue->playTurn(battle); };
+    answersQuiz = true;
+  } else {
+    randomBlue = std::make_unique<ScriptedPlayer>(Side::Blue, playerSeed);
+    playerDraw = [&] { return randomBlue->draw(); };
+    playTurn = [&] { randomBlue->playTurn(battle); };
+  }
+  NoQuiz noQuiz;
+  QuizAnswerer answerer(battle, playerDraw, options.quizRightPercent.value_or(100), options.moreQuestions);
+  QuizLink& quiz = answersQuiz ? static_cast<QuizLink&>(answerer) : noQuiz;
   TurnEndLinks links{peer, quiz};
 
   SelfPlayResult result;
   startNewGame(battle, 0);
   layMap(state, random);  // where the window's first paint would lay it
-  ScriptedPlayer blue(Side::Blue, seed ^ 0x9e3779b9u);
   while (result.passes < options.passLimit && !state.result.over()) {
-    blue.playTurn(battle);
+    playTurn();
     Button1Click(battle, links);
     ++result.passes;
     result.brokenCheck = checkBattleConsistency(state);
@@ -100,6 +135,8 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
                   : end.redGone              ? SelfPlayResult::Winner::Blue
                   : end.blueGone             ? SelfPlayResult::Winner::Red
                                              : SelfPlayResult::Winner::None;
+  result.quizAnswers = answerer.answers();
+  result.rightQuizAnswers = answerer.rightAnswers();
   return result;
 }
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# cizhen-tool simulate: the tactical player plays the same games again for the same seeds, the
+# quiz options are taken and bad values refused, the summary line keeps its fields in their
+# order, and a missing word list stops the run instead of playing games without words.
+set -euo pipefail
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+summary='^games=[0-9]+ red=[0-9]+ blue=[0-9]+ unfinished=[0-9]+ passes=[0-9]+ broken=0 both=[0-9]+ games/s=[0-9]+$'
+
+# The random player is the default, and naming it changes nothing.
+"$tool" simulate --games 5 --seed 11 2>/dev/null > "$work/default"
+"$tool" simulate --games 5 --seed 11 --player random 2>/dev/null > "$work/random"
+diff <(grep '^game ' "$work/default") <(grep '^game ' "$work/random")
+tail -n 1 "$work/default" | grep -Eq "$summary" || { echo "summary line:"; tail -n 1 "$work/default"; exit 1; }
+
+# The tactical player, answering through the real quiz, plays each seed the same way twice.
+for right in 100 20; do
+  "$tool" simulate --games 4 --seed 3 --player tactical --quiz-right $right 2>/dev/null > "$work/first"
+  "$tool" simulate --games 4 --seed 3 --player tactical --quiz-right $right 2>/dev/null > "$work/second"
+  diff <(grep '^game ' "$work/first") <(grep '^game ' "$work/second")
+  [[ $(grep -c '^game ' "$work/first") -eq 4 ]] || { echo "tactical: not 4 games"; exit 1; }
+  tail -n 1 "$work/first" | grep -Eq "$summary" || { echo "tactical summary line:"; tail -n 1 "$work/first"; exit 1; }
+done
+# Its default is to answer every question right.
+"$tool" simulate --games 4 --seed 3 --player tactical 2>/dev/null > "$work/default-quiz"
+"$tool" simulate --games 4 --seed 3 --player tactical --quiz-right 100 2>/dev/null > "$work/all-right"
+diff <(grep '^game ' "$work/default-quiz") <(grep '^game ' "$work/all-right")
+
+# The random player answers the quiz only when told to, and then in the more-questions mode too.
+"$tool" simulate --games 3 --seed 11 --quiz-right 50 --more-questions 3 2>/dev/null | tail -n 1 | grep -Eq "$summary"
+
+for bad in "--player clever" "--quiz-right 101" "--quiz-right -1" "--quiz-right x" "--more-questions -2" "--player"; do
+  status=0
+  "$tool" simulate --games 1 $bad > /dev/null 2> "$work/err" || status=$?
+  [[ $status -eq 2 ]] || { echo "$bad: exit status $status"; exit 1; }
+  grep -q '^usage: cizhen-tool simulate' "$work/err"
+done
+
+# No word list: a file that is not there, and a tool whose data folder has none.
+status=0
+"$tool" simulate --games 1 --words "$work/no-such-list.txt" > "$work/out" 2> "$work/err" || status=$?
+[[ $status -eq 1 ]] || { echo "missing word file: exit status $status"; exit 1; }
+grep -q 'no word list' "$work/err"
+grep -q 'no-such-list.txt' "$work/err"
+[[ ! -s "$work/out" ]] || { echo "games were played without words"; exit 1; }
+
+mkdir -p "$work/bare/bin"
+cp "$tool" "$work/bare/bin/"
+status=0
+"$work/bare/bin/$(basename "$tool")" simulate --games 1 > "$work/out" 2> "$work/err" || status=$?
+[[ $status -eq 1 ]] || { echo "no data folder: exit status $status"; exit 1; }
+grep -q 'no word list' "$work/err"
+[[ ! -s "$work/out" ]] || { echo "games were played without words"; exit 1; }
+echo "simulate command ok"
