@@ -22,6 +22,8 @@ inline constexpr int kGoldCap = 150;  // neither side ever holds more gold
 // A move message holds "a", its length byte and at most 44 clicks of two bytes: its recorded
 // length never passes 90.
 inline constexpr int kMoveTextLimit = 2 + 2 * 44;
+// The move text holds its numbers (length, columns, rows) + 5, as they go on the wire.
+inline constexpr int kMoveTextOffset = 5;
 
 // A side's units, as parallel arrays indexed by slot. Red has 50 slots, blue 30; the arrays
 // are sized for red and `capacity` says how many a side really has.

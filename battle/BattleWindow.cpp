@@ -75,7 +75,6 @@ void TForm4::buildControls() {
 
 void TForm4::FormActivate() {
   setWindowTitle(kTitle);
-  gameOver_ = false;
   // The start window's choices hold for the whole game.
   state_.difficulty = services_.startOptions.difficulty;
   startNewGame(context_, services_.startOptions.opponentChoice);
@@ -157,7 +156,7 @@ void TForm4::appendNotice(const QString& line) {
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {
-  const bool underWay = !gameOver_ && gameUnderWay(state_);
+  const bool underWay = !state_.result.over() && gameUnderWay(state_);
   if (underWay && !services_.notices.question(QStringLiteral("结束这局游戏？"), kTitle)) {
     event->ignore();
     return;

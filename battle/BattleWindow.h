@@ -73,7 +73,7 @@ class TForm4 final : public Form, private BattleWindowHooks {
  private:
   void setCaption(const QString& caption) override { setWindowTitle(caption); }
   void appendNotice(const QString& line) override;
-  void requestClose() override { closeRequested_ = gameOver_ = true; }
+  void requestClose() override { closeRequested_ = true; }
   // Paints once after the events that reveal the window, however many arrive together.
   void requestPaint();
   void buildControls();
@@ -87,7 +87,6 @@ class TForm4 final : public Form, private BattleWindowHooks {
   CanvasView* view_ = nullptr;
   bool paintRequested_ = false;
   bool closeRequested_ = false;
-  bool gameOver_ = false;
   // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
   InputGate gate_{*this};
   std::unique_ptr<TcpLink> link_;

@@ -128,8 +128,8 @@ void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
 
 void record(BattleContext& battle, QPoint cell) {
   BattleState& s = battle.state;
-  s.moveText[s.moveTextLength] = static_cast<char>(cell.x() + 5);
-  s.moveText[s.moveTextLength + 1] = static_cast<char>(cell.y() + 5);
+  s.moveText[s.moveTextLength] = static_cast<char>(cell.x() + kMoveTextOffset);
+  s.moveText[s.moveTextLength + 1] = static_cast<char>(cell.y() + kMoveTextOffset);
   s.moveTextLength += 2;
   battle.window.appendNotice(QStringLiteral("sendt=%1").arg(s.moveTextLength));
 }

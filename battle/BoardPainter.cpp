@@ -95,14 +95,10 @@ void drawBoardCell(const BoardView& view, int column, int row) {
   const int unit = s.unitGrid[row][column];
   if (unit == 0 && isArsenal(column, row)) redrawArsenalMark(view, {column, row});
   if (isConcealed(s, column, row, unit)) return;
-  const int image = imageCode(unit);
-  const int slot = slotOf(unit);
-  const bool redWithWord = s.redRoster.isSlot(slot) && s.redRoster.wordIndex[slot] >= 0;
-  const bool blueWithWord = s.blueRoster.isSlot(slot) && s.blueRoster.wordIndex[slot] >= 0;
-  if (image != 610 || redWithWord)
-    if (const QImage* picture = unitPicture(s, image)) view.canvas.draw(x, y, *picture);
-  if (isRedUnit(unit) && redWithWord) drawUnitLabel(view, Side::Red, x, y, slot, LabelStyle::Normal);
-  if (isBlueUnit(unit) && blueWithWord) drawUnitLabel(view, Side::Blue, x, y, slot, LabelStyle::Normal);
+  if (isUnitInSight(s, column, row)) view.canvas.draw(x, y, *unitPicture(s, imageCode(unit)));
+  // drawUnitLabel draws nothing for a slot without a word.
+  if (isRedUnit(unit)) drawUnitLabel(view, Side::Red, x, y, slotOf(unit), LabelStyle::Normal);
+  if (isBlueUnit(unit)) drawUnitLabel(view, Side::Blue, x, y, slotOf(unit), LabelStyle::Normal);
 }
 
 QString boardFontName(int fontChoice) {

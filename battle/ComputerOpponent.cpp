@@ -132,6 +132,24 @@ std::optional<QPoint> closeIn(const BattleState& s, const RedUnit& unit, std::op
   return scanBlock(*weakTarget, 1, [&](QPoint cell) { return s.unitGrid[cell.y()][cell.x()] == 0 && withinReach(unit.cell, cell, rank); });
 }
 
+// The empty cell within the unit's reach, in its 5 × 5 block, that comes nearest to `target`,
+// nearer than `toBeat`; the first of equals in block order.
+std::optional<QPoint> stepTowards(const BattleState& s, const RedUnit& unit, QPoint target, int toBeat) {
+  const int rank = s.redRoster.rank[unit.slot];
+  int best = toBeat;
+  std::optional<QPoint> nearest;
+  scanBlock(unit.cell, 2, [&](QPoint cell) {
+    if (s.unitAt(cell) != 0 || !withinReach(unit.cell, cell, rank)) return false;
+    const int distance = manhattanDistance(cell.x(), cell.y(), target.x(), target.y());
+    if (distance < best) {
+      best = distance;
+      nearest = cell;
+    }
+    return false;
+  });
+  return nearest;
+}
+
 std::optional<QPoint> march(BattleState& s, const RedUnit& unit) {
   if (s.redRoster.aiOrder[unit.slot] < 20) return std::nullopt;
   std::optional<QPoint> firstBlue;
@@ -156,19 +174,7 @@ std::optional<QPoint> march(BattleState& s, const RedUnit& unit) {
     s.aiRecallCounter = 0;
   }
   if (!firstBlue) return std::nullopt;
-  const int rank = s.redRoster.rank[unit.slot];
-  int best = 900;
-  std::optional<QPoint> nearest;
-  scanBlock(unit.cell, 2, [&](QPoint cell) {
-    if (s.unitGrid[cell.y()][cell.x()] != 0 || !withinReach(unit.cell, cell, rank)) return false;
-    const int distance = manhattanDistance(cell.x(), cell.y(), s.aiTargetColumn, s.aiTargetRow);
-    if (distance < best) {
-      best = distance;
-      nearest = cell;
-    }
-    return false;
-  });
-  return nearest;
+  return stepTowards(s, unit, {s.aiTargetColumn, s.aiTargetRow}, 900);
 }
 
 // One random step; a step off the board is turned back onto it.
@@ -229,19 +235,7 @@ QPoint siegeTarget(const BattleState& s, QPoint from) {
 std::optional<QPoint> besiege(const BattleState& s, const RedUnit& unit) {
   if (!s.aiBesieging) return std::nullopt;
   const QPoint target = siegeTarget(s, unit.cell);
-  const int rank = s.redRoster.rank[unit.slot];
-  int best = manhattanDistance(unit.cell.x(), unit.cell.y(), target.x(), target.y());
-  std::optional<QPoint> nearest;
-  scanBlock(unit.cell, 2, [&](QPoint cell) {
-    if (s.unitAt(cell) != 0 || !withinReach(unit.cell, cell, rank)) return false;
-    const int distance = manhattanDistance(cell.x(), cell.y(), target.x(), target.y());
-    if (distance < best) {
-      best = distance;
-      nearest = cell;
-    }
-    return false;
-  });
-  return nearest;
+  return stepTowards(s, unit, target, manhattanDistance(unit.cell.x(), unit.cell.y(), target.x(), target.y()));
 }
 
 // Counts the passes that change nothing for either side; the siege, once begun, lasts.

@@ -26,4 +26,13 @@ bool isConcealed(const BattleState& state, int column, int row, int unit) {
   return true;
 }
 
+bool isUnitInSight(const BattleState& state, int column, int row) {
+  const int unit = state.unitGrid[row][column];
+  const int image = imageCode(unit);
+  const bool hasPicture = (image >= 610 && image <= 613) || (image >= 620 && image <= 623);
+  if (!hasPicture || isConcealed(state, column, row, unit)) return false;
+  const int slot = slotOf(unit);
+  return image != 610 || (state.redRoster.isSlot(slot) && state.redRoster.wordIndex[slot] >= 0);
+}
+
 }  // namespace cizhen

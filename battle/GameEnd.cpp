@@ -13,14 +13,8 @@ void countCell(const BattleState& s, int column, int row, Presence& presence) {
   if (kind == kRedHeadquarters || kind == kRedTown) ++presence.red;
   if (kind == kBlueHeadquarters || kind == kBlueTown) ++presence.blue;
 
-  const int unit = s.unitGrid[row][column];
-  if (isConcealed(s, column, row, unit)) return;
-  const int image = imageCode(unit);
-  const int slot = slotOf(unit);
-  // A grade-0 red code in a slot without a word is a leftover, not a unit.
-  const bool redWithWord = s.redRoster.isSlot(slot) && s.redRoster.wordIndex[slot] >= 0;
-  if ((image == 610 && redWithWord) || (image >= 611 && image <= 613)) ++presence.red;
-  if (image >= 620 && image <= 623) ++presence.blue;
+  if (!isUnitInSight(s, column, row)) return;
+  ++(isRedUnit(s.unitGrid[row][column]) ? presence.red : presence.blue);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void resetBattle(BattleState& s, int opponentMode) {
   s.aiRecallCounter = 0;
   s.aiStalledPasses = 0;
   s.practiceAnswersPaid = 0;
+  s.result = GameResult{};
   s.aiBesieging = false;
 }
 

@@ -16,6 +16,11 @@ void FormMouseDown(BattleContext& battle, int x, int y) {
   pressBoard(battle, x, y, battle.state.opponentMode == 2 ? Side::Red : Side::Blue);
 }
 
+void pressCell(BattleContext& battle, QPoint cell, Side localSide) {
+  const QPoint centre = cellCentre(cell.x(), cell.y());
+  pressBoard(battle, centre.x(), centre.y(), localSide);
+}
+
 void pressBoard(BattleContext& battle, int x, int y, Side localSide) {
   if (!isBoardHit(x, y)) return;
   BattleState& s = battle.state;

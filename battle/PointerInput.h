@@ -17,4 +17,8 @@ void FormMouseDown(BattleContext& battle, int x, int y);
 // A press handled for the given local side.
 void pressBoard(BattleContext& battle, int x, int y, Side localSide);
 
+// A press in the middle of a cell, as a player's click there lands: scripted players and
+// scenarios click this way.
+void pressCell(BattleContext& battle, QPoint cell, Side localSide);
+
 }  // namespace cizhen

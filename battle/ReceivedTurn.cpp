@@ -57,7 +57,8 @@ void ReceivedTurn::newUnit(const NewUnitRecord& unit) {
 void ReceivedTurn::map(const MapRecord& map) {
   if (sender_ != Side::Blue) return;  // the first mover lays its own map
   for (const MapSite& site : map.sites)
-    if (isOnBoard(site.column, site.row)) battle_.state.siteGrid[site.row][site.column] = site.code;
+    if (!isOnBoard(site.column, site.row) || site.code < 0) return dropped(QStringLiteral("地图位置"));
+  for (const MapSite& site : map.sites) battle_.state.siteGrid[site.row][site.column] = site.code;
 }
 
 void ReceivedTurn::chat(const QByteArray& cp936Text) { battle_.window.appendNotice(QStringLiteral("对方来信: ") + fromCp936(cp936Text)); }

@@ -46,7 +46,7 @@ void handOverTurn(BattleContext& battle, TurnEndLinks& links) {
     battle.pause.wait(100);
   }
   s.moveText[s.moveTextLength] = 0;
-  s.moveText[1] = static_cast<char>(s.moveTextLength + 5);  // the length byte, offset as every number sent
+  s.moveText[1] = static_cast<char>(s.moveTextLength + kMoveTextOffset);  // the length byte
   battle.pause.wait(100);
   links.peer.sendMove(moveRecordOf(s));
   battle.pause.wait(100);

@@ -4,11 +4,6 @@
 
 namespace cizhen {
 
-namespace {
-// The move text keeps each click as two bytes, column + 5 and row + 5.
-constexpr int kClickOffset = 5;
-}  // namespace
-
 MapRecord mapRecordOf(const BattleState& s) {
   MapRecord map;
   for (int column = 0; column < kColumns; ++column)
@@ -21,7 +16,7 @@ MoveRecord moveRecordOf(const BattleState& s) {
   MoveRecord move;
   move.length = s.moveTextLength;
   for (int k = 2; k + 1 < s.moveTextLength && k + 1 < static_cast<int>(s.moveText.size()); k += 2)
-    move.clicks.push_back({static_cast<unsigned char>(s.moveText[k]) - kClickOffset, static_cast<unsigned char>(s.moveText[k + 1]) - kClickOffset});
+    move.clicks.push_back({static_cast<unsigned char>(s.moveText[k]) - kMoveTextOffset, static_cast<unsigned char>(s.moveText[k + 1]) - kMoveTextOffset});
   return move;
 }
 

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "battle/BattleState.h"
-#include "battle/BoardGeometry.h"
 #include "network/BattleMessages.h"
 #include "network/MessageAssembler.h"
 
@@ -19,11 +18,7 @@ void readMove(const QByteArray& message, TurnReceiver& receiver) {
   const int length = move.length;
   if (length < 2 || length > kMoveTextLimit || length % 2 != 0 || length != message.size())
     return receiver.dropped(QStringLiteral("走棋长度 %1").arg(length));
-  for (int k = 2; k < length; k += 2) {
-    const QPoint click(decoded(message, k), decoded(message, k + 1));
-    if (!isOnBoard(click.x(), click.y())) return receiver.dropped(QStringLiteral("走棋位置"));
-    move.clicks.push_back(click);
-  }
+  for (int k = 2; k < length; k += 2) move.clicks.push_back({decoded(message, k), decoded(message, k + 1)});
   receiver.move(move);
 }
 
@@ -31,9 +26,7 @@ void readMap(const QByteArray& message, TurnReceiver& receiver) {
   MapRecord map;
   for (qsizetype k = 1; k < message.size() && decoded(message, k) >= 0; k += 3) {  // up to the end byte
     if (k + 2 >= message.size()) return receiver.dropped(QStringLiteral("地图不完整"));
-    const MapSite site{decoded(message, k), decoded(message, k + 1), decoded(message, k + 2)};
-    if (!isOnBoard(site.column, site.row) || site.code < 0) return receiver.dropped(QStringLiteral("地图位置"));
-    map.sites.push_back(site);
+    map.sites.push_back({decoded(message, k), decoded(message, k + 1), decoded(message, k + 2)});
   }
   receiver.map(map);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the other machine's messages: whole messages are cut out of the byte stream, their
-// bytes checked for what the wire can say (lengths, board cells) and turned into turn records
-// for a TurnReceiver, which carries them out on the battle. A message that cannot be read is
+// shape checked (lengths, a map's end) and turned into turn records for a TurnReceiver, which
+// checks their values against the game and carries them out on the battle. A message that cannot be read is
 // dropped whole and the receiver is told why.
 
 #include <QByteArray>

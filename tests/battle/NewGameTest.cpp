@@ -211,5 +211,18 @@ TEST(NewGame, WordCountersWrapAround) {
   EXPECT_EQ(s.nextBlueWord, 0);
 }
 
+// The battle window keeps one state for all its games: the end of the last one must not hang
+// over the next (its close button would not ask, and the scenario would print a result).
+TEST(NewGame, ANewGameForgetsHowTheLastOneEnded) {
+  BattleHarness h;
+  h.state.result.blueGone = true;
+  h.state.aiBesieging = true;
+  h.state.aiStalledPasses = 60;
+  startNewGame(h.battle, 0);
+  EXPECT_FALSE(h.state.result.over());
+  EXPECT_FALSE(h.state.aiBesieging);
+  EXPECT_EQ(h.state.aiStalledPasses, 0);
+}
+
 }  // namespace
 }  // namespace cizhen

@@ -176,8 +176,7 @@ struct ScenarioRunner::Battle {
       (side == Side::Red ? RedBoardClick : BlueBoardClick)(context, column, row, 1);
     } else {
       // A local click lands on the cell's centre and goes through the hit test.
-      const QPoint centre = cellCentre(column, row);
-      pressBoard(context, centre.x(), centre.y(), side);
+      pressCell(context, {column, row}, side);
     }
   }
 

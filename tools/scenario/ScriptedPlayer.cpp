@@ -30,10 +30,7 @@ void ScriptedPlayer::playTurn(BattleContext& battle) {
   for (int slot : slots) playUnit(battle, slot);
 }
 
-void ScriptedPlayer::click(BattleContext& battle, QPoint cell) {
-  const QPoint centre = cellCentre(cell.x(), cell.y());
-  pressBoard(battle, centre.x(), centre.y(), side_);
-}
+void ScriptedPlayer::click(BattleContext& battle, QPoint cell) { pressCell(battle, cell, side_); }
 
 bool ScriptedPlayer::attackFrom(BattleContext& battle, QPoint cell) {
   const BattleState& s = battle.state;

@@ -152,10 +152,7 @@ float healthAfterRedTurn(const BattleState& s, const WordTable& words, int slot)
   return health;
 }
 
-void TacticalPlayer::click(BattleContext& battle, QPoint cell) {
-  const QPoint centre = cellCentre(cell.x(), cell.y());
-  pressBoard(battle, centre.x(), centre.y(), Side::Blue);
-}
+void TacticalPlayer::click(BattleContext& battle, QPoint cell) { pressCell(battle, cell, Side::Blue); }
 
 void TacticalPlayer::deselect(BattleContext& battle) {
   const BattleState& s = battle.state;
