@@ -90,3 +90,18 @@ import_words() {
   xdotool key Escape
   sleep 0.5
 }
+
+# is_showing WINDOW: the window is still on screen.
+is_showing() { xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; }
+
+# stays_open SECONDS WINDOW...: every window stays on screen for that long, looked at ten times
+# a second; fails at the first look that misses one. A key that closes a window is seen as soon
+# as the window goes, not after a guessed pause.
+stays_open() {
+  local looks=$(($1 * 10)) window
+  shift
+  for (( ; looks > 0; --looks )); do
+    for window in "$@"; do is_showing "$window" || return 1; done
+    sleep 0.1
+  done
+}

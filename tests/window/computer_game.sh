@@ -42,8 +42,7 @@ sleep 1
 stray_keys() {
   xdotool windowfocus "$battle" 2>/dev/null || true
   xdotool key Escape Return KP_Enter space
-  sleep 0.5
-  battle_shows > /dev/null || { echo "a key closed the battle window $1"; exit 1; }
+  stays_open 1 "$battle" || { echo "a key closed the battle window $1"; exit 1; }
 }
 stray_keys "at the start"
 

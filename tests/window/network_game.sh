@@ -52,12 +52,8 @@ stray_keys() {
     xdotool windowraise "$window"; xdotool windowfocus "$window" 2>/dev/null || true; sleep 0.2
     xdotool key Escape Return KP_Enter space
   done
-  sleep 0.5
-  for window in "$redBattle" "$blueBattle"; do
-    [[ "$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}')" == 800x553 ]] &&
-      xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$window" ||
-      { "$grab" "$out/network-failure.png" > /dev/null; echo "a key closed a battle window $1"; exit 1; }
-  done
+  stays_open 1 "$redBattle" "$blueBattle" ||
+    { "$grab" "$out/network-failure.png" > /dev/null; echo "a key closed a battle window $1"; exit 1; }
 }
 stray_keys "once connected"
 for turn in 1 2 3 4 5; do

@@ -33,9 +33,10 @@ click "$battle" 776 539 1                                             # the firs
 
 quiz=""
 for pass in $(seq 2 30); do
-  quiz=$(window_now --pid $pid --title 'WD词阵对弈' --size 610x427) && break
   battle_shows > /dev/null || { echo "the game ended before the quiz came"; exit 1; }
-  click "$battle" 776 539 1.5                                         # pass
+  click "$battle" 776 539 0.1                                         # pass
+  # The quiz opens during the pass, or the pass ends without it within a few seconds.
+  quiz=$(WINDOW_WAIT_SECONDS=4 wait_for_window --pid $pid --title 'WD词阵对弈' --size 610x427 2>/dev/null) && break
 done
 [[ -n "$quiz" ]] || { echo "the quiz never came"; exit 1; }
 echo "the quiz came at pass $pass"
