@@ -12,6 +12,7 @@ class Canvas;
 class Pause;
 class RandomSource;
 class SoundPlayer;
+class Voice;
 
 // What the rules ask of the battle window besides its canvas.
 class BattleWindowHooks {
@@ -32,6 +33,7 @@ struct BattleContext {
   RandomSource& random;
   const WordTable& words;
   BattleWindowHooks& window;
+  Voice* voice = nullptr;  // speaks the word of a unit the player clicks, when there is a voice
 };
 
 }  // namespace cizhen

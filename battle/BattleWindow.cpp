@@ -38,7 +38,7 @@ TForm4::TForm4(BattleWindowServices services, QWidget* parent)
     : Form(QStringLiteral("Form4"), kTitle, {808, 580}, parent),
       services_(services),
       canvas_(clientSizeOf({808, 580}).width(), clientSizeOf({808, 580}).height()),
-      context_{state_, canvas_, services.sound, pause_, services.random, services.words, *this} {
+      context_{state_, canvas_, services.sound, pause_, services.random, services.words, *this, services.voice} {
   view_ = new CanvasView(canvas_, this);
   view_->move(0, 0);
   view_->setPressHandler([this](QPoint position) { FormMouseDown(position); });

@@ -35,6 +35,7 @@ struct BattleWindowServices {
   Notices& notices;
   std::function<QString()> playerName;  // the start window's name box
   quint16 port = kGamePort;              // tests use a free one
+  Voice* voice = nullptr;                // speaks the word of a unit the player clicks
 };
 
 class TForm4 final : public Form, private BattleWindowHooks {

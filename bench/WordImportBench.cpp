@@ -24,6 +24,7 @@ struct SilentNotices final : cizhen::Notices {
 struct FixedChooser final : cizhen::FileChooser {
   QString path;
   std::optional<QString> chooseFile(QWidget*, const QString&) override { return path; }
+  void suggest(const QString&) override {}
 };
 
 QByteArray bigWordFile(int lines) {

@@ -14,6 +14,8 @@ class FileChooser {
   // The chosen file's path, or nothing when the player cancels. `filter` is in Qt's spelling,
   // "description (*.pattern)".
   virtual std::optional<QString> chooseFile(QWidget* parent, const QString& filter) = 0;
+  // The next dialog opens on this file, chosen already.
+  virtual void suggest(const QString& path) = 0;
 };
 
 }  // namespace cizhen

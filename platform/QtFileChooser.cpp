@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <utility>
 
 #include "platform/DataFiles.h"
 
@@ -10,6 +11,7 @@ namespace cizhen {
 
 std::optional<QString> QtFileChooser::chooseFile(QWidget* parent, const QString& filter) {
   QString folder = lastFolder_;
+  if (!suggested_.isEmpty()) folder = std::exchange(suggested_, QString());  // a file: the dialog selects it
   if (folder.isEmpty()) {
     const QString words = QDir(dataDirectory()).filePath(QStringLiteral("words"));
     folder = QFileInfo(words).isDir() ? words : QDir::currentPath();

@@ -8,9 +8,11 @@ namespace cizhen {
 class QtFileChooser final : public FileChooser {
  public:
   std::optional<QString> chooseFile(QWidget* parent, const QString& filter) override;
+  void suggest(const QString& path) override { suggested_ = path; }
 
  private:
   QString lastFolder_;
+  QString suggested_;
 };
 
 }  // namespace cizhen

@@ -7,8 +7,9 @@
 
 namespace cizhen {
 
-void QtSoundPlayer::play(const QString& fileName) {
-  const QString path = findDataFile(fileName);
+void QtSoundPlayer::play(const QString& fileName) { playFile(findDataFile(fileName)); }
+
+void QtSoundPlayer::playFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return;  // no sound is better than a stopped game
   effect_.stop();
   effect_.setSource(QUrl::fromLocalFile(path));

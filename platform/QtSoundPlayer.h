@@ -11,6 +11,8 @@ namespace cizhen {
 class QtSoundPlayer final : public SoundPlayer {
  public:
   void play(const QString& fileName) override;
+  // A sound file anywhere, by its full path.
+  void playFile(const QString& path);
 
  private:
   QSoundEffect effect_;

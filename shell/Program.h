@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/ProgramWindows.h"
+#include "vocabulary/MissedWordsBook.h"
 
 namespace cizhen {
 
@@ -12,12 +13,14 @@ class FileChooser;
 class Notices;
 class RandomSource;
 class SoundPlayer;
+class Voice;
 
 struct ProgramServices {
   Notices& notices;
   RandomSource& random;
   SoundPlayer& sound;
   FileChooser& fileChooser;
+  Voice& voice;
 };
 
 class Program {
@@ -31,6 +34,7 @@ class Program {
 
  private:
   ProgramServices services_;
+  MissedWordsBook missedWords_{MissedWordsBook::defaultPath()};
   ProgramWindows windows_;
   std::unique_ptr<TForm1> start_;
   std::unique_ptr<TAboutBox> about_;

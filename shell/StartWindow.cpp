@@ -1,18 +1,24 @@
 #include "shell/StartWindow.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include "platform/PlayerSettings.h"
 #include <QShowEvent>
 #include <QStatusBar>
 
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Notices.h"
+#include "platform/Voice.h"
 #include "battle/BattleWindow.h"
+#include "battle/BoardPainter.h"
 #include "battle/Practice.h"
 #include "shell/AboutBox.h"
 #include "shell/ProgramWindows.h"
+#include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/RulesWindow.h"
 #include "vocabulary/WordListWindow.h"
 
@@ -20,6 +26,7 @@ namespace cizhen {
 
 namespace {
 const QString kHei = QStringLiteral("黑体");
+const QString kVoiceKey = QStringLiteral("voice/on");
 
 ControlLook look(int pixels, QColor color = {}, bool bold = false, bool italic = false) {
   QFont font = gameFontPixels(kHei, pixels);
@@ -29,7 +36,7 @@ ControlLook look(int pixels, QColor color = {}, bool bold = false, bool italic =
 }
 }  // namespace
 
-TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
+TForm1::TForm1(ProgramWindows& windows, StartWindowServices services) : windows_(windows), services_(services) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("WD飞鸿词阵对弈网络版V1.0"));
   move(72, 77);
@@ -47,6 +54,16 @@ void TForm1::buildMenu() {
   File1->setObjectName(QStringLiteral("File1"));
   File1->addAction(QStringLiteral("选新单词"), this, &TForm1::N1Click)->setObjectName(QStringLiteral("N1"));
   File1->addAction(QStringLiteral("新的游戏"), this, &TForm1::N2Click)->setObjectName(QStringLiteral("N2"));
+  File1->addSeparator();
+  voiceSwitch_ = File1->addAction(QStringLiteral("读单词"));
+  voiceSwitch_->setObjectName(QStringLiteral("Voice1"));
+  voiceSwitch_->setCheckable(true);
+  voiceSwitch_->setChecked(PlayerSettings().value(kVoiceKey, true).toBool());
+  services_.voice.setEnabled(voiceSwitch_->isChecked());
+  connect(voiceSwitch_, &QAction::toggled, this, &TForm1::VoiceClick);
+  File1->addAction(QStringLiteral("错词本"), this, &TForm1::MissedClick)->setObjectName(QStringLiteral("Missed1"));
+  File1->addAction(QStringLiteral("清空错词本"), this, &TForm1::ClearMissedClick)->setObjectName(QStringLiteral("ClearMissed1"));
+  File1->addSeparator();
   File1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
   QMenu* Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -78,11 +95,28 @@ void TForm1::buildControls(QWidget* client) {
       {"Button1", {496, 352, 65, 25}, "字体", look(13, kLime, false, true), &TForm1::Button1Click},
       {"Button6", {576, 352, 65, 25}, "练习", look(13), &TForm1::Button6Click},
   };
+  // The four difficulty buttons show the chosen one pressed.
+  difficultyButtons_ = new QButtonGroup(this);
+  const int difficultyOf[] = {-1, 1, 2, 3, -1, kPracticeDifficulty};
+  int index = 0;
   for (const ButtonSpec& entry : buttons) {
     auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), client), entry.name, entry.geometry, entry.look);
     connect(button, &QPushButton::clicked, this, entry.handler);
+    if (const int difficulty = difficultyOf[index++]; difficulty >= 0) {
+      button->setCheckable(true);
+      difficultyButtons_->addButton(button, difficulty);
+    }
   }
   findChild<QPushButton*>(QStringLiteral("Button6"))->setToolTip(QStringLiteral("难度0：练习。和电脑下，答对“多出题”的题可得金币"));
+  // The board font, named in itself under "字体".
+  fontName_ = place(new QLabel(client), "FontName", {480, 379, 97, 20}, look(13, kLime));
+  fontName_->setAlignment(Qt::AlignCenter);
+  // The words the units will carry, so that two players can check they share a list.
+  wordList_ = place(new QLabel(client), "WordList", {64, 160, 524, 22}, look(16, kAqua));
+  wordList_->setAlignment(Qt::AlignCenter);
+  wordNotice_ = place(new QLabel(client), "WordNotice", {64, 186, 524, 40}, look(13, kAqua));
+  wordNotice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  wordNotice_->setWordWrap(true);
 
   StatusBar1 = place(new QStatusBar(client), "StatusBar1", {0, 400, 652, 29});
   StatusBar1->setSizeGripEnabled(false);
@@ -100,10 +134,28 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormActivate() {
   activateStartOptions(options_, statusText_);
   showStatus();
+  showChoices();
+}
+
+void TForm1::Button1Click() {
+  chooseNextFont(options_);
+  showChoices();
+}
+
+void TForm1::chooseDifficulty(int difficulty) {
+  options_.difficulty = difficulty;
+  showChoices();
+}
+
+void TForm1::showChoices() {
+  if (QAbstractButton* chosen = difficultyButtons_->button(options_.difficulty)) chosen->setChecked(true);
+  const QString font = boardFontName(options_.fontChoice);
+  fontName_->setText(font);
+  fontName_->setFont(gameFontPixels(font, 13));
 }
 
 void TForm1::Button6Click() {
-  options_.difficulty = kPracticeDifficulty;
+  chooseDifficulty(kPracticeDifficulty);
   // Unlike the other levels this one changes the rules, so the player is told what it does.
   statusText_ = options_.opponentChoice == 0 ? QStringLiteral("  练习：答对“多出题”的题可得金币")
                                              : QStringLiteral("  练习只用于和电脑下");
@@ -119,7 +171,38 @@ void TForm1::showStatus() { StatusBar1->showMessage(statusText_); }
 
 QString TForm1::playerName() const { return Edit5->text(); }
 
-void TForm1::N1Click() { windows_.wordList->showModal(); }
+void TForm1::N1Click() {
+  windows_.wordList->showModal();
+  wordNotice_->clear();
+  showWordList();
+}
+
+void TForm1::showStartingWords(const QString& notice) {
+  wordNotice_->setText(notice);
+  showWordList();
+}
+
+void TForm1::showWordList() {
+  const std::optional<LoadedWordList>& list = windows_.wordList->loadedList();
+  wordList_->setText(list ? describeWordList(*list) : QStringLiteral("还没有词表"));
+}
+
+void TForm1::VoiceClick(bool on) {
+  services_.voice.setEnabled(on);
+  PlayerSettings().setValue(kVoiceKey, on);
+}
+
+void TForm1::MissedClick() {
+  windows_.wordList->showMissedWords(services_.missedWords);
+  wordNotice_->clear();
+  showWordList();
+}
+
+void TForm1::ClearMissedClick() {
+  if (!services_.notices.question(QStringLiteral("清空错词本？里面的词都会删去。"), QStringLiteral("错词本"))) return;
+  const QString problem = services_.missedWords.clear();
+  if (!problem.isEmpty()) services_.notices.messageBox(problem, QStringLiteral("出错信息"));
+}
 void TForm1::N2Click() { windows_.battle->showModal(); }
 void TForm1::N3Click() { windows_.rules->showModal(); }
 void TForm1::N4Click() { windows_.about->showModal(); }

@@ -8,6 +8,7 @@
 #include "platform/QtNotices.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/RandomSource.h"
+#include "platform/SpokenWords.h"
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 
@@ -33,8 +34,9 @@ int main(int argc, char** argv) {
   cizhen::SeededRandom random(seed);
   cizhen::QtSoundPlayer sound;
   cizhen::QtFileChooser fileChooser;
+  cizhen::SpokenWords voice;
   try {
-    cizhen::Program program({notices, random, sound, fileChooser});
+    cizhen::Program program({notices, random, sound, fileChooser, voice});
     program.show();
     return application.exec();
   } catch (const std::exception& error) {

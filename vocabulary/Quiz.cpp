@@ -7,6 +7,8 @@
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
+#include "platform/Voice.h"
+#include "vocabulary/MissedWords.h"
 #include "vocabulary/WordTable.h"
 
 namespace cizhen {
@@ -31,9 +33,13 @@ const QByteArray& choiceSeparator() {
 UnitRoster& playerRoster(BattleState& battle, int opponentChoice) { return opponentChoice == 2 ? battle.redRoster : battle.blueRoster; }
 Side playerSide(int opponentChoice) { return opponentChoice == 2 ? Side::Red : Side::Blue; }
 
-int wordSlot(int index) { return WordTable::isSlot(index) ? index : 0; }
-
 }  // namespace
+
+bool Quiz::isAskable(int slot) const {
+  return WordTable::isSlot(slot) && !s_.words.word[slot].isEmpty() && !s_.words.meaning[slot].isEmpty();
+}
+
+int Quiz::drawWord() { return askable_[static_cast<size_t>(s_.random.random(static_cast<int>(askable_.size())))]; }
 
 void Quiz::FormActivate(int opponentChoice) {
   opponentChoice_ = opponentChoice;
@@ -43,6 +49,13 @@ void Quiz::FormActivate(int opponentChoice) {
   quizTexts.fill(kTwoBlanks);
   tiedToUnit_ = false;
   s_.memo.clear();
+  askable_.clear();
+  for (int slot = 0; slot < WordTable::kSlots; ++slot)
+    if (isAskable(slot)) askable_.push_back(slot);
+  if (hasTooFewWords()) {
+    s_.memo.append(cp936("  词表里的单词太少（至少要 4 个），不能出题"));
+    return;
+  }
   askUnitQuestion();
 }
 
@@ -50,17 +63,18 @@ void Quiz::askUnitQuestion() {
   const UnitRoster& roster = playerRoster(s_.battle, opponentChoice_);
   int slots[kBlueSlots];
   int count = 0;
+  // Only units whose word the table holds: a unit whose slot is empty has nothing to ask.
   for (int slot = 0; slot < kBlueSlots; ++slot)
-    if (roster.wordIndex[slot] >= 0) slots[count++] = slot;
+    if (roster.wordIndex[slot] >= 0 && isAskable(roster.wordIndex[slot])) slots[count++] = slot;
   int k = s_.random.random(count);
   // A grade-3 unit is asked less often: a second draw replaces it, whatever it gives.
   if (count > 0 && gradeOf(roster.rank[slots[k]]) == 3) k = s_.random.random(count);
   if (count > 0) {
     unitSlot = slots[k];
-    questionWord = wordSlot(roster.wordIndex[unitSlot]);
+    questionWord = roster.wordIndex[unitSlot];
     tiedToUnit_ = true;
   } else {
-    questionWord = 0;  // no unit left: a question on the first word, tied to nothing
+    questionWord = askable_.front();  // no unit left: a question on the first word, tied to nothing
   }
   quizTexts[0] = s_.words.word[questionWord];
   buildChoices();
@@ -68,6 +82,7 @@ void Quiz::askUnitQuestion() {
   s_.memo.append(" " + quizTexts[0]);
   s_.memo.append(kTwoBlanks);
   appendChoices();
+  speakQuestion();
 }
 
 void Quiz::askRandomQuestion(int word) {
@@ -77,18 +92,25 @@ void Quiz::askRandomQuestion(int word) {
   rightChoice = 0;
   choiceWords.fill(0);
   givenAnswer = 0;
-  questionWord = wordSlot(word);
+  questionWord = word;
   quizTexts[0] = s_.words.word[questionWord];
   buildChoices();
   s_.memo.append(" " + quizTexts[0]);
   s_.memo.append(kTwoBlanks);
   appendChoices();
+  speakQuestion();
+}
+
+void Quiz::speakQuestion() {
+  if (!s_.voice) return;
+  const QString notice = s_.voice->speak(quizTexts[0]);
+  if (!notice.isEmpty()) s_.memo.append(toCp936(QStringLiteral("  ") + notice));
 }
 
 int Quiz::drawChoice() {
-  int choice = s_.random.random(WordTable::kSlots);
-  if (choice == questionWord) choice = s_.random.random(WordTable::kSlots);
-  if (choice == questionWord) choice = s_.random.random(WordTable::kSlots);
+  int choice = drawWord();
+  if (choice == questionWord) choice = drawWord();
+  if (choice == questionWord) choice = drawWord();
   return choice;
 }
 
@@ -118,6 +140,7 @@ void Quiz::appendChoices() {
 }
 
 void Quiz::answer(int choice) {
+  if (hasTooFewWords()) return;
   if (moreQuestionsMode()) answered = 0;
   if (answered == 1)
     s_.memo.append(refused());
@@ -126,7 +149,7 @@ void Quiz::answer(int choice) {
   answered = 1;
   if (moreQuestionsMode()) {
     s_.pause.wait(kAnswerWaitMs);
-    const int word = s_.random.random(WordTable::kSlots);
+    const int word = drawWord();
     s_.memo.clear();
     askRandomQuestion(word);
   }
@@ -149,9 +172,16 @@ void Quiz::evaluate(int given) {
     if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle)) s_.memo.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
   } else if (given != 0) {
     s_.memo.append(cp936("  可惜！你还要多努力！ "));
+    keepMissedWord();
   }
   s_.memo.append(" ");
   s_.memo.append(cp936("  注意写法： ") + words.word[questionWord]);
+}
+
+void Quiz::keepMissedWord() {
+  if (!s_.missed) return;
+  const QString notice = s_.missed->add(s_.words.word[questionWord], s_.words.meaning[questionWord]);
+  if (!notice.isEmpty()) s_.memo.append(toCp936(QStringLiteral("  ") + notice));
 }
 
 void Quiz::promoteUnit() {
@@ -168,10 +198,11 @@ void Quiz::Button1Click() {
 }
 
 void Quiz::Button7Click() {
+  if (hasTooFewWords()) return;
   autoRan = 1;
   for (int i = 1; i <= 10; ++i) {
     s_.memo.clear();
-    askRandomQuestion(s_.random.random(WordTable::kSlots));
+    askRandomQuestion(drawWord());
     s_.memo.append(kTwoBlanks);
     s_.memo.append(cp936("上为第 ") + number(i) + cp936(" 题"));
     s_.memo.append(QByteArray(37, '*'));

@@ -6,13 +6,16 @@
 
 #include <QByteArray>
 #include <array>
+#include <vector>
 
 namespace cizhen {
 
 struct BattleState;
 struct WordTable;
+class MissedWords;
 class Pause;
 class RandomSource;
+class Voice;
 
 // The quiz's text box: lines are appended one at a time.
 class QuizMemo {
@@ -28,12 +31,16 @@ struct QuizServices {
   RandomSource& random;
   Pause& pause;
   QuizMemo& memo;
+  Voice* voice = nullptr;         // speaks each question's word, when there is a voice
+  MissedWords* missed = nullptr;  // keeps the words answered wrongly, when there is a book
 };
 
 class Quiz {
  public:
   static constexpr int kAnswerWaitMs = 12000;
   static constexpr int kAutoRunWaitMs = 10000;
+  // Four choices need four words; with fewer the quiz asks nothing.
+  static constexpr int kFewestWords = 4;
 
   explicit Quiz(QuizServices services) : s_(services) {}
 
@@ -57,6 +64,9 @@ class Quiz {
   std::array<QByteArray, 5> quizTexts;
 
   bool moreQuestionsMode() const { return moreClicks % 10 == 1; }
+  // This opening found fewer than four words with meanings in the table and asked nothing;
+  // the window says so and closes.
+  bool hasTooFewWords() const { return static_cast<int>(askable_.size()) < kFewestWords; }
 
  private:
   void askUnitQuestion();
@@ -65,11 +75,19 @@ class Quiz {
   void appendChoices();
   void evaluate(int given);
   void promoteUnit();
+  void keepMissedWord();
   int drawChoice();
+  int drawWord();
+  bool isAskable(int slot) const;
+  void speakQuestion();
 
   QuizServices s_;
   int opponentChoice_ = 0;
   bool tiedToUnit_ = false;  // the question is about the word of a unit in unitSlot
+  // The slots that hold both a word and a meaning, in slot order: questions and choices are
+  // drawn from these only, so the quiz never shows a blank. With all fifty filled, a draw
+  // over them is the plain draw over the fifty slots.
+  std::vector<int> askable_;
 };
 
 }  // namespace cizhen

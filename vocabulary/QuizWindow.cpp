@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/Controls.h"
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
 #include "battle/GameOptions.h"
+#include "platform/Notices.h"
 
 namespace cizhen {
 
@@ -20,7 +22,8 @@ constexpr int kAutomaticRunMs = 10 * 2 * Quiz::kAutoRunWaitMs;
 TForm6::TForm6(QuizWindowServices services, QWidget* parent)
     : Form(QStringLiteral("Form6"), kTitle, {618, 454}, parent),
       startOptions_(services.startOptions),
-      quiz_({services.words, services.battle, services.random, pause_, *this}) {
+      notices_(services.notices),
+      quiz_({services.words, services.battle, services.random, pause_, *this, services.voice, services.missed}) {
   buildControls();
   // Escape is the quiz's EXIT; Return presses no button the player has not chosen.
   setCloseKeys(CloseKeys::EscapeOnly);
@@ -56,6 +59,14 @@ void TForm6::FormActivate() {
   quiz_.FormActivate(startOptions_.opponentChoice);
   // The focus on no button: a key pressed as the window opens answers nothing and starts no run.
   Memo1->setFocus(Qt::OtherFocusReason);
+  if (quiz_.hasTooFewWords()) {
+    // Told once the window is up, then closed: the turn end that opened it goes on.
+    QTimer::singleShot(0, this, [this] {
+      if (notices_)
+        notices_->messageBox(QStringLiteral("词表里的单词太少，至少要 4 个才能出题。请从 File → 选新单词 导入词表。"), kTitle);
+      reject();
+    });
+  }
 }
 
 void TForm6::answer(int choice) {

@@ -15,6 +15,9 @@ class QPushButton;
 
 namespace cizhen {
 
+class MissedWords;
+class Notices;
+class Voice;
 struct GameOptions;
 
 struct QuizWindowServices {
@@ -22,6 +25,9 @@ struct QuizWindowServices {
   BattleState& battle;
   RandomSource& random;
   const GameOptions& startOptions;
+  Notices* notices = nullptr;     // says when the table has too few words to ask
+  Voice* voice = nullptr;         // speaks each question's word
+  MissedWords* missed = nullptr;  // keeps the words answered wrongly
 };
 
 class TForm6 final : public Form, public QuizLink, private QuizMemo {
@@ -58,6 +64,7 @@ class TForm6 final : public Form, public QuizLink, private QuizMemo {
   void answer(int choice);
 
   const GameOptions& startOptions_;
+  Notices* notices_;
   EventLoopPause pause_;
   Quiz quiz_;
   InputGate gate_{*this};

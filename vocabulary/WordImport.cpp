@@ -33,6 +33,7 @@ class Importer {
     const char marker = rawLine.isEmpty() ? '\n' : rawLine[0];
     const QByteArray text = linePosition_ % 2 != 0 ? rawLine.mid(1) : rawLine;
     ++linesRead_;
+    if (linesRead_ == 1) result_.title = rawLine;
     if (!updateHardWordState(marker)) return true;
     if (linesRead_ < 2LL * options_.startNumber) return true;
     const int pairNumber = (linePosition_ + 1) / 2;

@@ -34,6 +34,7 @@ struct ImportResult {
   QList<QByteArray> memo1;  // the line list: every taken line, numbered
   QList<QByteArray> memo2;  // the table list: word, meaning and class of every entry
   int slotsWritten = 0;     // slots 0 .. slotsWritten-1 received a word or a meaning
+  QByteArray title;         // the file's first line, which names the list
   std::optional<SideFiles> sideFiles;  // only when this import writes them
 };
 

@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
 #include "battle/GameOptions.h"
+#include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/WordFileImport.h"
 
 namespace cizhen {
@@ -85,6 +86,35 @@ void TForm3::Button1Click() {
   }
   fill(Memo1, result->memo1);
   fill(Memo2, result->memo2);
+  remember(*path, *result);
+}
+
+// An import that filled the table is the one the next start-up repeats.
+void TForm3::remember(const QString& path, const ImportResult& result) {
+  if (startNumber_ < 1 || result.slotsWritten == 0) return;
+  const bool hard = hardWordToggle_ % 2 != 0;
+  rememberImport({path, startNumber_, hard});
+  loaded_ = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
+}
+
+QString TForm3::loadStartingWords() {
+  const StartingWords starting = cizhen::loadStartingWords(table_, startOptions_.fontChoice);
+  loaded_ = starting.list;
+  return starting.notice;
+}
+
+void TForm3::showMissedWords(const MissedWordsBook& book) {
+  chooser_.suggest(book.path());
+  Memo1->clear();
+  Memo2->clear();
+  QStringList lines{QStringLiteral("错词本：%1").arg(book.path()),
+                    QStringLiteral("导入：按“难词”，再按“新的单词”，在对话框里选这个文件"), QString()};
+  int number = 0;
+  for (const MissedWordsBook::Entry& entry : book.entries())
+    lines.append(QStringLiteral("%1  %2  %3").arg(++number).arg(fromCp936(entry.word), fromCp936(entry.meaning)));
+  if (number == 0) lines.append(QStringLiteral("（还没有答错的词）"));
+  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  showModal();
 }
 
 void TForm3::Button2Click() {

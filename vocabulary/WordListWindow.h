@@ -2,7 +2,10 @@
 // The word-list window (TForm3): imports word files into the word table, which it owns and
 // hands by reference to the battle and the quiz.
 
+#include <optional>
+
 #include "platform/Form.h"
+#include "vocabulary/StartingWords.h"
 #include "vocabulary/WordImport.h"
 #include "vocabulary/WordTable.h"
 
@@ -12,6 +15,7 @@ class QPlainTextEdit;
 namespace cizhen {
 
 class FileChooser;
+class MissedWordsBook;
 class Notices;
 struct GameOptions;
 
@@ -23,6 +27,14 @@ class TForm3 final : public Form {
   WordTable& table() { return table_; }
   const WordTable& table() const { return table_; }
   int startNumber() const { return startNumber_; }
+  // The list the table holds: loaded at start-up or imported since.
+  const std::optional<LoadedWordList>& loadedList() const { return loaded_; }
+  // At start-up: the list imported last time, else a shipped one. Returns the line that tells
+  // the player a shipped list stood in; empty when the player's own list was loaded.
+  QString loadStartingWords();
+  // Opens the window on the book of missed words: its words listed, and the file dialog of
+  // "新的单词" opening on the book, so one click imports it.
+  void showMissedWords(const MissedWordsBook& book);
 
   void FormActivate() override;
   void Button1Click();  // "新的单词": an import
@@ -37,6 +49,7 @@ class TForm3 final : public Form {
 
  private:
   void fill(QPlainTextEdit* memo, const QList<QByteArray>& lines);
+  void remember(const QString& path, const ImportResult& result);
 
   const GameOptions& startOptions_;
   Notices& notices_;
@@ -45,6 +58,7 @@ class TForm3 final : public Form {
   int startNumber_ = 1;
   int saveToggle_ = 0;
   int hardWordToggle_ = 0;
+  std::optional<LoadedWordList> loaded_;
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
   QLineEdit* MaskEdit1 = nullptr;

@@ -107,18 +107,27 @@ QString boardDifference(const BattleState& a, const BattleState& b) {
   return {};
 }
 
-const WordTable& sampleWords() {
-  static WordTable table;
-  static bool loaded = false;
-  if (!loaded) loaded = importWordFile(QDir(dataDirectory()).filePath("words/common-a.txt"), {}, table, QDir::temp()).has_value();
+// Both machines import the same list, as two players agree on one.
+struct LockstepCase {
+  std::uint32_t seed;
+  const char* wordFile;
+};
+void PrintTo(const LockstepCase& c, std::ostream* out) { *out << c.seed << " " << c.wordFile; }
+
+WordTable importedWords(const QString& path) {
+  WordTable table;
+  EXPECT_TRUE(importWordFile(path, {}, table, QDir::temp()).has_value()) << path.toStdString();
   return table;
 }
 
-class LockstepTest : public ::testing::TestWithParam<std::uint32_t> {};
+class LockstepTest : public ::testing::TestWithParam<LockstepCase> {};
 
 TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
   const quint16 port = freePort();
-  Machine blue(1, port, sampleWords(), GetParam()), red(2, port, sampleWords(), GetParam() + 1000);
+  const std::uint32_t seed = GetParam().seed;
+  const QString file = QString::fromUtf8(GetParam().wordFile);
+  const WordTable words = importedWords(file.startsWith('/') ? file : QDir(dataDirectory()).filePath(file));
+  Machine blue(1, port, words, seed), red(2, port, words, seed + 1000);
   ASSERT_TRUE(red.link->openServer());
   blue.link->connectClient(QStringLiteral("127.0.0.1"));
   ASSERT_TRUE(waitFor([&] { return blue.link->isConnected() && red.link->isConnected(); }));
@@ -135,7 +144,7 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
     Button1Click(mover.battle, links);
     ASSERT_TRUE(waitFor([&] { return other.state.waitingForOpponent == 0; })) << "turn " << turns << " never arrived";
     const QString difference = boardDifference(blue.state, red.state);
-    ASSERT_TRUE(difference.isEmpty()) << "seed " << GetParam() << ", turn " << turns << ": the boards differ in " << difference.toStdString();
+    ASSERT_TRUE(difference.isEmpty()) << "seed " << seed << ", turn " << turns << ": the boards differ in " << difference.toStdString();
     for (const QString& line : blue.hooks.notices + red.hooks.notices) ASSERT_FALSE(line.startsWith("丢弃")) << line.toStdString();
     if (blue.state.result.over() || red.state.result.over()) break;
   }
@@ -143,11 +152,16 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
   EXPECT_GT(turns, 10);
   EXPECT_GT(fights, 0);
   EXPECT_GT(blue.quizLink.promotions + red.quizLink.promotions, 0);
-  std::printf("seed %u: %d turns, %d with fights, %d promotions\n", GetParam(), turns, fights,
+  std::printf("seed %u: %d turns, %d with fights, %d promotions\n", seed, turns, fights,
               blue.quizLink.promotions + red.quizLink.promotions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, LockstepTest, ::testing::Values(1u, 2u, 3u, 4u));
+// The last case has ten words: the quiz then draws from those ten alone, on each machine from
+// its own random numbers, and the boards must still agree.
+INSTANTIATE_TEST_SUITE_P(Network, LockstepTest,
+                         ::testing::Values(LockstepCase{1, "words/common-a.txt"}, LockstepCase{2, "words/common-a.txt"},
+                                           LockstepCase{3, "words/common-a.txt"}, LockstepCase{4, "words/common-a.txt"},
+                                           LockstepCase{5, CIZHEN_TEST_FIXTURES "/words/ten.txt"}));
 
 }  // namespace
 }  // namespace cizhen

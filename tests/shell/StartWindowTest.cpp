@@ -17,7 +17,7 @@ namespace {
 
 class StartWindowTest : public ::testing::Test {
  protected:
-  StartWindowTest() : program({notices, random, sound, chooser}) { program.show(); }
+  StartWindowTest() : program({notices, random, sound, chooser, voice}) { program.show(); }
 
   TForm1& start() { return *program.windows().start; }
   void click(const char* button) {
@@ -32,6 +32,7 @@ class StartWindowTest : public ::testing::Test {
   testing::ScriptedRandom random;
   testing::RecordingSoundPlayer sound;
   testing::ScriptedFileChooser chooser;
+  testing::RecordingVoice voice;
   Program program;
 };
 
@@ -81,13 +82,14 @@ TEST_F(StartWindowTest, PracticeIsDifficultyZeroAndSaysWhatItDoes) {
   EXPECT_EQ(difficulty(), 1);
 }
 
-TEST_F(StartWindowTest, MenuHasTheFiveItemsInOrder) {
+TEST_F(StartWindowTest, MenuHasItsItemsInOrder) {
   QStringList items;
   for (QAction* menu : start().menuBar()->actions()) {
     items.append(menu->text());
     for (QAction* item : menu->menu()->actions()) items.append(item->text());
   }
-  EXPECT_EQ(items, QStringList({"File", "选新单词", "新的游戏", "Exit", "Help", "游戏规则", "作者"}));
+  EXPECT_EQ(items, QStringList({"File", "选新单词", "新的游戏", "", "读单词", "错词本", "清空错词本", "", "Exit", "Help",
+                                "游戏规则", "作者"}));
 }
 
 TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowShows) {

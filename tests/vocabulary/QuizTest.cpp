@@ -6,8 +6,12 @@
 #include "platform/Cp936.h"
 #include <set>
 
+#include <QDir>
+
 #include "support/BattleHarness.h"
+#include "vocabulary/MissedWords.h"
 #include "vocabulary/Quiz.h"
+#include "vocabulary/WordFileImport.h"
 
 namespace cizhen {
 namespace {
@@ -187,9 +191,15 @@ TEST_F(QuizTest, TheWordListShowsAllFiftySlots) {
   EXPECT_EQ(quiz.rightChoice, right);
 }
 
+// Every slot holds a word, as a list of fifty words or more leaves the table.
+void fillEverySlot(BattleHarness& h) {
+  for (int slot = 0; slot < WordTable::kSlots; ++slot) h.setWord(slot, "word" + QByteArray::number(slot), "n. 词");
+}
+
 TEST(QuizChoices, FourDistinctChoicesWithTheRightOneInPlace) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     BattleHarness h(std::make_unique<SeededRandom>(seed));
+    fillEverySlot(h);
     RecordingMemo memo;
     Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
     quiz.FormActivate(0);
@@ -204,6 +214,7 @@ TEST(QuizChoices, FourDistinctChoicesWithTheRightOneInPlace) {
 TEST(QuizChoices, AGradeThreeUnitIsReplacedByASecondDraw) {
   // Draws: 0 picks the first unit (grade 3), then 1 picks the second one.
   BattleHarness h(std::make_unique<testing::ScriptedRandom>(std::deque<std::uint32_t>{0, 1}));
+  fillEverySlot(h);
   for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
   h.placeUnit(Side::Blue, 0, 1, 1, 3, 4);
   h.placeUnit(Side::Blue, 1, 2, 2, 0, 5);
@@ -212,6 +223,130 @@ TEST(QuizChoices, AGradeThreeUnitIsReplacedByASecondDraw) {
   quiz.FormActivate(0);
   EXPECT_EQ(quiz.unitSlot, 1);
   EXPECT_EQ(quiz.questionWord, 5);
+}
+
+TEST(QuizChoices, WithEverySlotFilledTheDrawsAreThePlainDrawsOverFiftySlots) {
+  // No unit: random(0) for the unit, four choices 7, 8, 9, 10, then the right one at 2 + 1.
+  BattleHarness h(std::make_unique<testing::ScriptedRandom>(std::deque<std::uint32_t>{0, 7, 8, 9, 10, 2, 44, 1, 2, 3, 4, 0}));
+  fillEverySlot(h);
+  for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
+  RecordingMemo memo;
+  Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
+  quiz.FormActivate(0);
+  EXPECT_EQ(quiz.questionWord, 0);
+  EXPECT_EQ(quiz.choiceWords, (std::array<int, 5>{0, 7, 8, 0, 10}));
+  EXPECT_EQ(quiz.rightChoice, 3);
+  quiz.Button1Click();
+  quiz.answer(1);  // the next question: word 44, choices 1 to 4, the right one first
+  EXPECT_EQ(quiz.questionWord, 44);
+  EXPECT_EQ(quiz.choiceWords, (std::array<int, 5>{0, 44, 2, 3, 4}));
+}
+
+// A list of ten words leaves forty slots empty; one of blue's units carries an empty slot's
+// word, as blue's words may count down from slot 49.
+class QuizWithTenWords : public ::testing::Test {
+ protected:
+  void load(BattleHarness& h) {
+    ASSERT_TRUE(importWordFile(QStringLiteral(CIZHEN_TEST_FIXTURES "/words/ten.txt"), {}, h.words, QDir::temp()));
+    for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
+    h.placeUnit(Side::Blue, 0, 1, 9, 0, 49);
+    h.placeUnit(Side::Blue, 1, 2, 9, 0, 3);
+  }
+  // The question and the four choices each show a word or a meaning.
+  static void expectNoBlank(const Quiz& quiz, const char* when, std::uint32_t seed) {
+    EXPECT_FALSE(quiz.quizTexts[0].isEmpty()) << when << ", seed " << seed;
+    for (int n = 1; n <= 4; ++n) {
+      const QByteArray prefix = QByteArray::number(n) + cp936(" 、 ");
+      EXPECT_GT(quiz.quizTexts[n].size(), prefix.size()) << when << ", choice " << n << ", seed " << seed;
+    }
+  }
+};
+
+TEST_F(QuizWithTenWords, NoQuestionOrChoiceIsEverBlank) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    BattleHarness h(std::make_unique<SeededRandom>(seed));
+    load(h);
+    RecordingMemo memo;
+    Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
+    quiz.FormActivate(0);
+    expectNoBlank(quiz, "unit question", seed);
+    EXPECT_EQ(quiz.unitSlot, 1) << "the unit whose word slot is empty is never asked, seed " << seed;
+    quiz.Button1Click();
+    for (int k = 0; k < 5; ++k) {
+      quiz.answer(1);
+      expectNoBlank(quiz, "more questions", seed);
+    }
+  }
+  BattleHarness h(std::make_unique<SeededRandom>(9));
+  load(h);
+  RecordingMemo memo;
+  Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
+  quiz.FormActivate(0);
+  quiz.Button7Click();
+  for (const QByteArray& line : memo.lines)
+    EXPECT_FALSE(line.size() == 5 && line.endsWith(cp936(" 、 "))) << "a blank choice in the automatic run";
+}
+
+TEST(QuizWithFewWords, FewerThanFourWordsAskNothing) {
+  BattleHarness h;
+  h.setWord(0, "cat", "n. 猫");
+  h.setWord(1, "dog", "n. 狗");
+  h.setWord(2, "pig", "n. 猪");
+  h.setWord(3, "run", "");  // a word without a meaning cannot be asked either
+  h.placeUnit(Side::Blue, 0, 1, 9, 1, 0);
+  RecordingMemo memo;
+  Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
+  quiz.FormActivate(0);
+  EXPECT_TRUE(quiz.hasTooFewWords());
+  EXPECT_EQ(memo.lines, QList<QByteArray>{cp936("  词表里的单词太少（至少要 4 个），不能出题")});
+  quiz.answer(1);
+  quiz.Button7Click();
+  EXPECT_EQ(memo.lines.size(), 1);
+  EXPECT_EQ(h.pause.calls, 0);
+  EXPECT_EQ(h.state.blueRoster.rank[0], 1);
+}
+
+struct RecordingMissedWords final : MissedWords {
+  QList<QByteArray> words;
+  QString notice;
+  QString add(const QByteArray& word, const QByteArray& meaning) override {
+    words.append(word + " " + meaning);
+    return notice;
+  }
+};
+
+TEST_F(QuizTest, AWrongAnswerKeepsTheQuestionsWordARightOneDoesNot) {
+  RecordingMissedWords missed;
+  Quiz keeping({h.words, h.state, *h.random, h.pause, memo, nullptr, &missed});
+  h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
+  keeping.FormActivate(0);
+  keeping.answer(keeping.rightChoice);
+  EXPECT_TRUE(missed.words.isEmpty());
+  keeping.FormActivate(0);
+  missed.notice = QStringLiteral("错词本写不进去");
+  keeping.answer(keeping.rightChoice % 4 + 1);
+  EXPECT_EQ(missed.words, QList<QByteArray>{"dog " + cp936("n. 狗")});
+  EXPECT_TRUE(memo.has("  错词本写不进去"));  // a book that cannot be written says so
+  keeping.answer(keeping.rightChoice % 4 + 1);  // refused: the book hears nothing more
+  EXPECT_EQ(missed.words.size(), 1);
+}
+
+TEST_F(QuizTest, EveryQuestionSpeaksItsWord) {
+  testing::RecordingVoice voice;
+  voice.notice = QStringLiteral("没有声音设备，不能读单词");
+  Quiz speaking({h.words, h.state, *h.random, h.pause, memo, &voice});
+  h.placeUnit(Side::Blue, 2, 3, 8, 1, 4);
+  speaking.FormActivate(0);
+  EXPECT_EQ(voice.spoken, QList<QByteArray>{"red"});
+  EXPECT_EQ(memo.lines.back(), cp936("  没有声音设备，不能读单词"));  // told once
+  speaking.Button1Click();
+  speaking.answer(1);
+  ASSERT_EQ(voice.spoken.size(), 2);
+  EXPECT_EQ(voice.spoken.back(), h.words.word[speaking.questionWord]);
+  EXPECT_FALSE(memo.has("  没有声音设备，不能读单词"));
+  speaking.FormActivate(0);
+  speaking.Button7Click();
+  EXPECT_EQ(voice.spoken.size(), 3 + 10);
 }
 
 // The practice level pays for words known in more-questions mode: gold for blue on every right

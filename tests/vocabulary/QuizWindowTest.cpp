@@ -19,8 +19,11 @@ namespace {
 
 TEST(QuizWindow, OpeningAsksAndAButtonAnswers) {
   WordTable words;
-  words.word[0] = "cat";
-  words.meaning[0] = cp936("n. 猫");
+  const char* entries[][2] = {{"cat", "n. 猫"}, {"dog", "n. 狗"}, {"pig", "n. 猪"}, {"run", "vi. 跑"}};
+  for (int slot = 0; slot < 4; ++slot) {
+    words.word[slot] = entries[slot][0];
+    words.meaning[slot] = cp936(entries[slot][1]);
+  }
   BattleState battle;
   for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
   SeededRandom random(3);

@@ -18,6 +18,7 @@
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Voice.h"
 
 namespace cizhen::testing {
 
@@ -52,12 +53,30 @@ struct RecordingSoundPlayer final : SoundPlayer {
   void play(const QString& fileName) override { played.append(fileName); }
 };
 
+// Keeps every word it is asked to speak; `notice` is what it answers the first time.
+struct RecordingVoice final : Voice {
+  QList<QByteArray> spoken;
+  QString notice;
+  bool enabled = true;
+  QString speak(const QByteArray& word) override {
+    if (!enabled) return {};
+    spoken.append(word);
+    return std::exchange(notice, QString());
+  }
+  void setEnabled(bool on) override { enabled = on; }
+  bool isEnabled() const override { return enabled; }
+};
+
 // Answers the open-file dialog with the given paths in turn; nothing (cancel) after them.
 struct ScriptedFileChooser final : FileChooser {
   std::deque<std::optional<QString>> answers;
   QStringList filters;
+  QString suggestion;           // the file the next dialog opens on
+  QStringList openedOn;        // for every dialog, the file it opened on (empty for none)
+  void suggest(const QString& path) override { suggestion = path; }
   std::optional<QString> chooseFile(QWidget*, const QString& filter) override {
     filters.append(filter);
+    openedOn.append(std::exchange(suggestion, QString()));
     std::optional<QString> answer;
     if (!answers.empty()) {
       answer = std::move(answers.front());

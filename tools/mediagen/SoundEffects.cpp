@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "tools/mediagen/Track.h"
-#include "tools/mediagen/WaveFile.h"
+#include "platform/WaveFile.h"
 
 namespace cizhen::mediagen {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace cizhen::mediagen {
+namespace cizhen {
 
 // The whole file: the canonical 44-byte header, then the samples, little-endian.
 std::vector<char> waveFileBytes(const std::vector<std::int16_t>& samples, int sampleRate);
@@ -14,4 +14,4 @@ std::vector<char> waveFileBytes(const std::vector<std::int16_t>& samples, int sa
 // behind; false if it could not be written.
 bool writeWaveFile(const QString& path, const std::vector<std::int16_t>& samples, int sampleRate);
 
-}  // namespace cizhen::mediagen
+}  // namespace cizhen

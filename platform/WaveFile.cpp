@@ -1,9 +1,9 @@
-#include "tools/mediagen/WaveFile.h"
+#include "platform/WaveFile.h"
 
 #include <QIODevice>
 #include <QSaveFile>
 
-namespace cizhen::mediagen {
+namespace cizhen {
 
 namespace {
 
@@ -48,4 +48,4 @@ bool writeWaveFile(const QString& path, const std::vector<std::int16_t>& samples
   return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size && file.commit();
 }
 
-}  // namespace cizhen::mediagen
+}  // namespace cizhen

@@ -1,0 +1,22 @@
+#pragma once
+// Speaks English words aloud. `speak` returns at once; the word is spoken in the background,
+// and a new word cuts off the one still being spoken.
+
+#include <QByteArray>
+#include <QString>
+
+namespace cizhen {
+
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  // `word` is the word as the word table holds it (ASCII letters). Returns a notice for the
+  // player when the word cannot be spoken and the player has not been told so yet; empty
+  // otherwise, also while speaking is switched off.
+  virtual QString speak(const QByteArray& word) = 0;
+  // The player's switch: a voice switched off speaks nothing and says nothing.
+  virtual void setEnabled(bool enabled) = 0;
+  virtual bool isEnabled() const = 0;
+};
+
+}  // namespace cizhen

@@ -1,0 +1,44 @@
+#pragma once
+// The book of missed words: a word file of the player's own, in the player's data folder. Each
+// word answered wrongly in the quiz goes in once, with its meaning line and the hard-word mark
+// "9", so the book imports like any list and "难词" practises exactly these words. A right
+// answer later leaves the word in the book; the player edits the file or empties the book.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "vocabulary/MissedWords.h"
+
+namespace cizhen {
+
+class MissedWordsBook final : public MissedWords {
+ public:
+  explicit MissedWordsBook(QString path) : path_(std::move(path)) {}
+
+  // "missed-words.txt" in the player's data folder (QStandardPaths::AppDataLocation).
+  static QString defaultPath();
+  const QString& path() const { return path_; }
+
+  QString add(const QByteArray& word, const QByteArray& meaning) override;
+  // Back to the title line alone; a notice when that cannot be written, empty otherwise.
+  QString clear();
+  struct Entry {
+    QByteArray word, meaning;  // CP936
+  };
+  // The words in the book, in the order they were missed.
+  QList<Entry> entries() const;
+
+  // Bigger than any book a player fills, and small enough to read at every wrong answer.
+  static constexpr qint64 kLargestBook = 4 * 1024 * 1024;
+
+ private:
+  // The book's text in CP936; empty when there is no book yet. A notice when the book is not
+  // a plain file of the player's, or too big to be a book.
+  QString read(QByteArray& content) const;
+  QString write(const QByteArray& content) const;
+
+  QString path_;
+};
+
+}  // namespace cizhen
