@@ -84,3 +84,32 @@ TEST_F(PointerInputTest, WaitingForTheOpponentOnlyShowsTheInfoLine) {
 
 }  // namespace
 }  // namespace cizhen
+
+namespace cizhen {
+namespace {
+
+// The player's click on a unit of either side speaks its word, through the same voice the
+// game's menu switches; an empty cell, a unit without a word and the opponent's replayed
+// clicks stay silent.
+TEST(PointerInputVoice, AClickOnAUnitOfEitherSideSpeaksItsWord) {
+  testing::BattleHarness h;
+  testing::RecordingVoice voice;
+  h.battle.voice = &voice;
+  h.setWord(0, "responsible", "adj. 负责的");
+  h.setWord(1, "cat", "n. 猫");
+  h.placeUnit(Side::Blue, 0, 1, 9, 0, 0);
+  h.placeUnit(Side::Red, 3, 4, 2, 0, 1);
+  h.placeUnit(Side::Red, 4, 6, 2, 0, 30);  // slot 30 holds no word
+  voice.notice = QStringLiteral("没有声音设备，不能读单词");
+  pressCell(h.battle, {4, 2}, Side::Blue);  // a replayed click, not the player's
+  EXPECT_TRUE(voice.spoken.isEmpty());
+  for (QPoint cell : {QPoint(1, 9), QPoint(4, 2), QPoint(6, 2), QPoint(8, 8)}) {
+    const QPoint centre = cellCentre(cell.x(), cell.y());
+    FormMouseDown(h.battle, centre.x(), centre.y());
+  }
+  EXPECT_EQ(voice.spoken, (QList<QByteArray>{"responsible", "cat"}));
+  EXPECT_EQ(h.hooks.notices.count(QStringLiteral("没有声音设备，不能读单词")), 1);
+}
+
+}  // namespace
+}  // namespace cizhen

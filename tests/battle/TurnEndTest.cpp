@@ -138,7 +138,8 @@ TEST(TurnEnd, ThePromotionOfTheQuizGoesOutWithTheTurnEnd) {
   const QString words = QStringLiteral("word 0 cat n. 猫\nword 1 dog n. 狗\nword 2 pig n. 猪\nword 3 run vi. 跑\n");
   const QStringList output = runScenario("mode 1\n" + kBothAlive + words + "unit blue 6 2 9 word=3\nquiz right\npass\n");
   EXPECT_EQ(lineStartingWith(output, "cell 2 9 "), "cell 2 9 site=0 unit=62106");
-  EXPECT_EQ(lineStartingWith(output, "send 67"), "send 67 10 0c 07");  // slot 6 + 1, sent as 12
+  // Gold 8 (11 less the new unit's three-letter word), then slot 6 + 1, sent as 12.
+  EXPECT_EQ(lineStartingWith(output, "send 67"), "send 67 0d 0c 07");
   EXPECT_EQ(lineStartingWith(output, "promotedSlot"), "promotedSlot=0");  // cleared once sent
 }
 

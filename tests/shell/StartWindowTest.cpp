@@ -2,22 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "battle/BattleWindow.h"
 #include "shell/Program.h"
+#include "platform/Cp936.h"
+#include "platform/DataFiles.h"
+#include "platform/PlayerSettings.h"
 #include "shell/StartWindow.h"
 #include "support/TestDoubles.h"
+#include "vocabulary/MissedWordsBook.h"
+#include "vocabulary/WordFileImport.h"
+#include "vocabulary/WordListWindow.h"
 
 namespace cizhen {
 namespace {
 
+// Every test starts as on a machine where the game never ran.
+struct FreshSettings {
+  FreshSettings() {
+    PlayerSettings().clear();
+    QFile::remove(MissedWordsBook::defaultPath());
+  }
+};
+
 class StartWindowTest : public ::testing::Test {
  protected:
   StartWindowTest() : program({notices, random, sound, chooser, voice}) { program.show(); }
+  QString label(const char* name) { return start().findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+  QPushButton* button(const char* name) { return start().findChild<QPushButton*>(QString::fromLatin1(name)); }
+  QAction* menuItem(const char* name) { return start().findChild<QAction*>(QString::fromLatin1(name)); }
 
   TForm1& start() { return *program.windows().start; }
   void click(const char* button) {
@@ -28,6 +50,7 @@ class StartWindowTest : public ::testing::Test {
   QString status() { return start().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(); }
   int difficulty() { return start().options().difficulty; }
 
+  FreshSettings fresh;
   testing::RecordingNotices notices;
   testing::ScriptedRandom random;
   testing::RecordingSoundPlayer sound;
@@ -100,6 +123,104 @@ TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowS
                              reinterpret_cast<QWidget*>(windows.quiz)};
   for (const QWidget* window : others) EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(windows.battle->windowTitle(), QStringLiteral("WD词阵对弈"));
+}
+
+TEST_F(StartWindowTest, TheChosenDifficultyLooksPressedAndTheFontIsNamed) {
+  EXPECT_TRUE(button("Button2")->isChecked());  // 难度1 from the start
+  EXPECT_EQ(label("FontName"), QStringLiteral("华文行楷"));
+  click("Button4");
+  click("Button1");
+  for (const char* name : {"Button2", "Button3", "Button4", "Button6"})
+    EXPECT_EQ(button(name)->isChecked(), QByteArray(name) == "Button4") << name;
+  EXPECT_EQ(label("FontName"), QStringLiteral("宋体"));
+  click("Button4");  // a second click on the chosen one leaves it chosen
+  EXPECT_TRUE(button("Button4")->isChecked());
+  click("Button6");
+  EXPECT_TRUE(button("Button6")->isChecked());
+  EXPECT_FALSE(button("Button4")->isChecked());
+  EXPECT_FALSE(button("Button5")->isCheckable());
+}
+
+TEST_F(StartWindowTest, TheFirstStartShowsTheShippedListAndSaysSo) {
+  EXPECT_EQ(label("WordList"), QStringLiteral("词表：小学英语词汇（第 1 词起，50 词）"));
+  EXPECT_EQ(label("WordNotice"), QStringLiteral("已载入随带的词表：小学英语词汇"));
+  EXPECT_FALSE(program.windows().wordList->table().word[49].isEmpty());
+}
+
+TEST_F(StartWindowTest, TheVoiceSwitchIsKeptForTheNextStart) {
+  QAction* voiceItem = menuItem("Voice1");
+  EXPECT_TRUE(voiceItem->isChecked());
+  EXPECT_TRUE(voice.isEnabled());
+  voiceItem->trigger();
+  EXPECT_FALSE(voice.isEnabled());
+  testing::RecordingVoice nextVoice;
+  Program next({notices, random, sound, chooser, nextVoice});
+  EXPECT_FALSE(nextVoice.isEnabled());
+  EXPECT_FALSE(next.windows().start->findChild<QAction*>(QStringLiteral("Voice1"))->isChecked());
+}
+
+// Runs `check` on the modal window once it is up, then closes it.
+template <typename Check>
+void whenModalShows(Check check) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, check] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      check(modal);
+      modal->close();
+    }
+  });
+  poll->start(10);
+}
+
+TEST_F(StartWindowTest, TheMissedWordsOpenInTheWordListWindowReadyToImport) {
+  MissedWordsBook(MissedWordsBook::defaultPath()).add("abandon", cp936("vt. 放弃"));
+  QString shown;
+  whenModalShows([&](QWidget* modal) {
+    shown = static_cast<TForm3*>(modal)->memo1()->toPlainText();
+  });
+  menuItem("Missed1")->trigger();
+  EXPECT_TRUE(shown.contains(QStringLiteral("1  abandon  vt. 放弃"))) << shown.toStdString();
+  EXPECT_EQ(chooser.suggestion, MissedWordsBook::defaultPath());  // the dialog opens on the book
+}
+
+TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {
+  MissedWordsBook book(MissedWordsBook::defaultPath());
+  book.add("abandon", cp936("vt. 放弃"));
+  notices.answerYes = false;
+  menuItem("ClearMissed1")->trigger();
+  EXPECT_EQ(book.entries().size(), 1);
+  notices.answerYes = true;
+  menuItem("ClearMissed1")->trigger();
+  EXPECT_TRUE(book.entries().isEmpty());
+  EXPECT_EQ(notices.questions.size(), 2);
+}
+
+TEST(StartWindowRestart, TheListImportedLastIsTheTableOfTheNextStart) {
+  FreshSettings fresh;
+  testing::RecordingNotices notices;
+  testing::ScriptedRandom random;
+  testing::RecordingSoundPlayer sound;
+  testing::ScriptedFileChooser chooser;
+  testing::RecordingVoice voice;
+  const QString commonB = QDir(dataDirectory()).filePath(QStringLiteral("words/common-b.txt"));
+  WordTable expected;
+  ASSERT_TRUE(importWordFile(commonB, {}, expected, QDir::temp()));
+  {
+    Program first({notices, random, sound, chooser, voice});
+    first.show();
+    chooser.answers.push_back(commonB);
+    first.windows().wordList->Button1Click();
+    ASSERT_EQ(first.windows().wordList->table().word, expected.word);
+  }
+  Program second({notices, random, sound, chooser, voice});
+  second.show();
+  EXPECT_EQ(second.windows().wordList->table().word, expected.word);
+  EXPECT_EQ(second.windows().wordList->table().meaning, expected.meaning);
+  const QString shown = second.windows().start->findChild<QLabel*>(QStringLiteral("WordList"))->text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("词表：常用英语单词"))) << shown.toStdString();
+  EXPECT_TRUE(second.windows().start->findChild<QLabel*>(QStringLiteral("WordNotice"))->text().isEmpty());
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "battle/BattleState.h"
 #include "platform/Cp936.h"
 #include "battle/GameOptions.h"
+#include "support/TempFolder.h"
 #include "support/TestDoubles.h"
+#include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/QuizWindow.h"
+#include "vocabulary/WordListWindow.h"
 #include "vocabulary/WordTable.h"
 
 namespace cizhen {
@@ -111,6 +114,57 @@ TEST_F(QuizWaitTest, ACloseDuringTheAutomaticRunIsSaidAtOnceAndDoneAtTheEnd) {
   EXPECT_TRUE(memo().contains(QStringLiteral("第 10 题答案")));  // the run went to its end
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.isBusy());
+}
+
+TEST(QuizWindow, WithTooFewWordsItSaysSoAndCloses) {
+  WordTable words;
+  words.word[0] = "cat";
+  words.meaning[0] = cp936("n. 猫");
+  BattleState battle;
+  SeededRandom random(3);
+  GameOptions options;
+  testing::RecordingNotices notices;
+  TForm6 window({words, battle, random, options, &notices});
+  QTimer::singleShot(5000, &window, [&] { window.reject(); });  // a quiz that stays open fails below
+  window.showModal();
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_TRUE(notices.messages[0].text.contains(QStringLiteral("单词太少"))) << notices.messages[0].text.toStdString();
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A word answered wrongly lands in the book with its meaning and the hard mark; the word-list
+// window's "难词" import of the book then fills the table with it.
+TEST(QuizWindow, AMissedWordGoesIntoTheBookWhichImportsWithHardWords) {
+  testing::TempFolder folder;
+  MissedWordsBook book(folder.file(QStringLiteral("missed-words.txt")));
+  WordTable words;
+  const char* entries[][2] = {{"cat", "n. 猫"}, {"dog", "n. 狗"}, {"pig", "n. 猪"}, {"run", "vi. 跑"}, {"red", "adj. 红的"}};
+  for (int slot = 0; slot < 5; ++slot) {
+    words.word[slot] = entries[slot][0];
+    words.meaning[slot] = cp936(entries[slot][1]);
+  }
+  BattleState battle;
+  for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
+  SeededRandom random(3);
+  GameOptions options;
+  TForm6 window({words, battle, random, options, nullptr, nullptr, &book});
+  window.show();
+  const QByteArray asked = words.word[window.quiz().questionWord];
+  const QByteArray meaning = words.meaning[window.quiz().questionWord];
+  const int wrong = window.quiz().rightChoice % 4 + 1;
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button%1").arg(wrong + 2)), Qt::LeftButton);
+  QFile saved(book.path());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), cp936("错词本\n9") + asked + "\n" + meaning + "\n");
+
+  testing::RecordingNotices notices;
+  testing::ScriptedFileChooser chooser;
+  TForm3 wordList(options, notices, chooser);
+  chooser.answers.push_back(book.path());
+  wordList.Button5Click();  // 难词
+  wordList.Button1Click();
+  EXPECT_EQ(wordList.table().word[0], asked);
+  EXPECT_EQ(wordList.table().meaning[0], meaning);
 }
 
 }  // namespace

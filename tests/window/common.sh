@@ -1,5 +1,5 @@
 # Shared by the whole-window tests: runs the calling script again inside an X server when
-# there is none, prepares the screenshot folder and a private runtime folder, and finds the
+# there is none, prepares the screenshot folder, a private runtime folder and home, and finds the
 # game's windows (window_now, wait_for_window below).
 # Usage, first thing in a script:  source "$(dirname "$0")/common.sh" "$@"  (with SCREEN set)
 if [[ -z "${DISPLAY:-}" ]]; then
@@ -9,6 +9,9 @@ out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
 mkdir -p "$out"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
+# A home of its own: the game starts as on its first run, and keeps its settings and its book
+# of missed words away from the person running the tests.
+export XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d)
 # A failing step says which one it was.
 set -E
 trap 'echo "$0: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
