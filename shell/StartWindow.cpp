@@ -27,6 +27,10 @@ namespace cizhen {
 namespace {
 const QString kHei = QStringLiteral("黑体");
 const QString kVoiceKey = QStringLiteral("voice/on");
+// Darker than the title colours, so that lines of small text stay readable on the light window.
+const QColor kDarkTeal{0, 118, 118};
+const QColor kDarkGreen{0, 128, 0};
+const QColor kGrey{90, 90, 90};
 
 ControlLook look(int pixels, QColor color = {}, bool bold = false, bool italic = false) {
   QFont font = gameFontPixels(kHei, pixels);
@@ -109,12 +113,12 @@ void TForm1::buildControls(QWidget* client) {
   }
   findChild<QPushButton*>(QStringLiteral("Button6"))->setToolTip(QStringLiteral("难度0：练习。和电脑下，答对“多出题”的题可得金币"));
   // The board font, named in itself under "字体".
-  fontName_ = place(new QLabel(client), "FontName", {480, 379, 97, 20}, look(13, kLime));
+  fontName_ = place(new QLabel(client), "FontName", {480, 379, 97, 20}, look(13, kDarkGreen));
   fontName_->setAlignment(Qt::AlignCenter);
   // The words the units will carry, so that two players can check they share a list.
-  wordList_ = place(new QLabel(client), "WordList", {64, 160, 524, 22}, look(16, kAqua));
+  wordList_ = place(new QLabel(client), "WordList", {64, 160, 524, 22}, look(16, kDarkTeal));
   wordList_->setAlignment(Qt::AlignCenter);
-  wordNotice_ = place(new QLabel(client), "WordNotice", {64, 186, 524, 40}, look(13, kAqua));
+  wordNotice_ = place(new QLabel(client), "WordNotice", {64, 186, 524, 40}, look(13, kGrey));
   wordNotice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   wordNotice_->setWordWrap(true);
 

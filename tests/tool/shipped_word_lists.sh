@@ -20,12 +20,12 @@ for list in "$@"; do
     {
       meaning = substr($0, length($1) + 3)
       if ($1 != number) { printf "%s: word %s has no meaning line\n", list, number; bad = 1 }
-      if (word !~ /^[a-z][a-z-]*$/) { printf "%s %s: the word \"%s\" is not a word\n", list, number, word; bad = 1 }
+      if (word !~ /^[A-Za-z][a-z-]*$/) { printf "%s %s: the word \"%s\" is not a word\n", list, number, word; bad = 1 }
       if (meaning !~ /^(n|v|vt|vi|adj|adv|pron|num|conj|interj|prep)\. [^ ]/) {
         printf "%s %s: \"%s\" does not start with a part of speech\n", list, word, meaning; bad = 1
       }
-      if (seen[word]++) { printf "%s: %s twice\n", list, word; bad = 1 }
-      print word > "/dev/stderr"
+      if (seen[tolower(word)]++) { printf "%s: %s twice\n", list, word; bad = 1 }
+      print tolower(word) > "/dev/stderr"
     }
     END { exit bad }' "$work/$list.lines" 2>> "$work/all-words"
   count=$(( ($(wc -l < "$work/$list.lines") - 1) / 2 ))
