@@ -63,7 +63,7 @@ StartingWords loadStartingWords(WordTable& table, int fontChoice) {
 }
 
 QString describeWordList(const LoadedWordList& list) {
-  QString text = QStringLiteral("词表：%1（第 %2 词起，%3 词%4）")
+  QString text = QStringLiteral("词表：%1（第 %2 词起，导入 %3 词%4）")
                      .arg(fromCp936(list.title).trimmed())
                      .arg(list.startNumber)
                      .arg(list.words)

@@ -44,7 +44,7 @@ struct StartingWords {
 // choice the start window begins with. Never writes a side file.
 StartingWords loadStartingWords(WordTable& table, int fontChoice);
 
-// The list as the start window shows it, e.g. "词表：初中英语词汇（第 1 词起，50 词）".
+// The list as the start window shows it, e.g. "词表：初中英语词汇（第 1 词起，导入 50 词）".
 QString describeWordList(const LoadedWordList& list);
 
 }  // namespace cizhen

@@ -78,7 +78,11 @@ TEST(ShippedData, WordListsFollowTheWordFileFormat) {
       ASSERT_GE(line.size(), 2);
       EXPECT_TRUE(line[0] == ' ' || line[0] == '9') << line.constData();
       hard += line[0] == '9';
-      for (char c : line.mid(1)) EXPECT_TRUE((c >= 'a' && c <= 'z') || c == '-') << line.constData();
+      // Lower-case letters and hyphens; a capital only first, for the names of days and months.
+      for (qsizetype i = 1; i < line.size(); ++i) {
+        const char c = line[i];
+        EXPECT_TRUE((c >= 'a' && c <= 'z') || c == '-' || (i == 1 && c >= 'A' && c <= 'Z')) << line.constData();
+      }
       QByteArray meaning;
       ASSERT_TRUE(reader.next(meaning)) << "no meaning for " << line.constData();
       EXPECT_TRUE(meaning.contains(". ")) << meaning.constData();

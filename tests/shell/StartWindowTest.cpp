@@ -142,7 +142,7 @@ TEST_F(StartWindowTest, TheChosenDifficultyLooksPressedAndTheFontIsNamed) {
 }
 
 TEST_F(StartWindowTest, TheFirstStartShowsTheShippedListAndSaysSo) {
-  EXPECT_EQ(label("WordList"), QStringLiteral("词表：小学英语词汇（第 1 词起，50 词）"));
+  EXPECT_EQ(label("WordList"), QStringLiteral("词表：小学英语词汇（第 1 词起，导入 50 词）"));
   EXPECT_EQ(label("WordNotice"), QStringLiteral("已载入随带的词表：小学英语词汇"));
   EXPECT_FALSE(program.windows().wordList->table().word[49].isEmpty());
 }

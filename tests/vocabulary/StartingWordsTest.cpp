@@ -32,7 +32,7 @@ TEST_F(StartingWordsTest, TheFirstStartLoadsTheShippedListAndSaysSo) {
   EXPECT_EQ(fromCp936(starting.list->title), QStringLiteral("小学英语词汇"));
   EXPECT_EQ(starting.notice, QStringLiteral("已载入随带的词表：小学英语词汇"));
   for (int slot = 0; slot < WordTable::kSlots; ++slot) EXPECT_FALSE(table.word[slot].isEmpty()) << slot;
-  EXPECT_EQ(describeWordList(*starting.list), QStringLiteral("词表：小学英语词汇（第 1 词起，50 词）"));
+  EXPECT_EQ(describeWordList(*starting.list), QStringLiteral("词表：小学英语词汇（第 1 词起，导入 50 词）"));
 }
 
 TEST_F(StartingWordsTest, TheRememberedListComesBackWithItsStartNumberAndHardWords) {
@@ -51,7 +51,7 @@ TEST_F(StartingWordsTest, TheRememberedListComesBackWithItsStartNumberAndHardWor
   EXPECT_EQ(table.word[0], "ocean");
   EXPECT_EQ(table.word[1], "zebra");
   EXPECT_TRUE(table.word[2].isEmpty());
-  EXPECT_EQ(describeWordList(*starting.list), QStringLiteral("词表：我的词（第 3 词起，2 词，只有难词）"));
+  EXPECT_EQ(describeWordList(*starting.list), QStringLiteral("词表：我的词（第 3 词起，导入 2 词，只有难词）"));
 }
 
 TEST_F(StartingWordsTest, AListThatIsGoneGivesWayToTheShippedOne) {

@@ -2,7 +2,8 @@
 # Starts the real game in an X server, opens File → 新的游戏 with a fixed seed, and takes a
 # screenshot of the battle window after its first paint, with the green grid and the arsenal
 # labels, and after a later one: "pass" until the quiz comes, whose closing paints the board
-# again before the pass goes on to draw the status line on the strip.
+# again before the pass goes on to draw the status line on the strip. From a fresh home, without
+# an import, the units carry words.
 set -euo pipefail
 game=$1 grab=$2
 source "$(dirname "$0")/common.sh" "$@"
@@ -33,6 +34,15 @@ check battle-first-paint
 for pass in 1 2 3 4 5; do
   xdotool mousemove --window "$battle" 776 539 click 1
   sleep 1.5
+  if (( pass == 1 )); then
+    # No list was imported: the units carry the words of the shipped list. A click on blue's
+    # new unit on its arsenal shows the unit's word and meaning on the strip, in red.
+    xdotool mousemove --window "$battle" 400 490 click 1
+    sleep 0.5
+    read -r size colours info < <("$grab" "$out/battle-unit-word.png" "$battle" ff0000 155 528 495 22)
+    echo "the unit's word: $info red pixels on the strip ($out/battle-unit-word.png)"
+    (( info > 100 )) || { echo "the unit shows no word"; exit 1; }
+  fi
 done
 quiz=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 610x427) || { echo "no quiz after five passes"; exit 1; }
 xdotool mousemove --window "$quiz" 556 380 click 1   # EXIT: the battle window is painted again

@@ -86,6 +86,6 @@ echo "game ended after pass $ended, $quizzes quizzes answered; screenshots in $o
 (( ended > 0 )) || { echo "the game did not end within 80 passes"; exit 1; }
 (( quizzes > 0 )) || { echo "the quiz never came"; exit 1; }
 
-click "$start" 20 10 0.5 && xdotool key Down Down Down Return        # File → Exit
+click "$start" 20 10 0.5 && xdotool key Up Return                  # File → Exit, the last item
 for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 $pid 2>/dev/null; then echo "Exit did not end the program"; exit 1; fi
