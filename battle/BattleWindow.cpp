@@ -32,6 +32,7 @@ namespace cizhen {
 
 namespace {
 const QString kTitle = QStringLiteral("WD词阵对弈");
+constexpr int kMemoLines = 200;
 }
 
 TForm4::TForm4(BattleWindowServices services, QWidget* parent)
@@ -49,7 +50,7 @@ TForm4::TForm4(BattleWindowServices services, QWidget* parent)
       services.port, services.notices,
       TcpLink::Events{[this](const QString& line) { appendNotice(line); },
                       [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
-                      [this] { return state_.opponentMode; }});
+                      [this] { return state_.opponentMode; }, [this](bool joined) { peerChanged(joined); }});
   sender_ = std::make_unique<MessageSender>(*link_);
   recordCreation(state_);
 }
@@ -66,6 +67,7 @@ void TForm4::buildControls() {
   Button2 = place(new QPushButton(QStringLiteral("net"), this), "Button2", {120, 531, 25, 17}, buttons);
   Memo1 = place(new QPlainTextEdit(this), "Memo1", {648, 512, 105, 41}, {gameFontPixels(QStringLiteral("宋体"), 13), {}});
   Memo1->setReadOnly(true);
+  Memo1->setMaximumBlockCount(kMemoLines);  // a peer's flood of chat cannot grow it without end
   Button1 = place(new QPushButton(QStringLiteral("pass"), this), "Button1", {760, 531, 33, 17}, buttons);
   for (QPushButton* button : {Button1, Button2, Button3}) button->setFocusPolicy(Qt::NoFocus);
   connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
@@ -75,6 +77,9 @@ void TForm4::buildControls() {
 
 void TForm4::FormActivate() {
   setWindowTitle(kTitle);
+  forgetPartialMessages();
+  peerGone_ = false;
+  link_->setTakingPeers(true);
   // The start window's choices hold for the whole game.
   state_.difficulty = services_.startOptions.difficulty;
   startNewGame(context_, services_.startOptions.opponentChoice);
@@ -141,6 +146,22 @@ void TForm4::received(const QByteArray& bytes, bool fromServerPeer) {
   receiveBytes(fromServerPeer ? fromServerPeer_ : fromClient_, bytes, turn);
 }
 
+void TForm4::forgetPartialMessages() {
+  fromServerPeer_ = MessageAssembler();
+  fromClient_ = MessageAssembler();
+}
+
+void TForm4::peerChanged(bool joined) {
+  forgetPartialMessages();
+  if (joined || state_.result.over() || !gameUnderWay(state_)) return;
+  // Before the first hand-over a dropped connection may simply be made again; after it, the
+  // game's other half is gone.
+  peerGone_ = true;
+  link_->setTakingPeers(false);
+  appendNotice(QStringLiteral("对方已离开，本局不能再下"));
+  setCaption(QStringLiteral(" 对方已离开，这局不能再下了。关掉这个窗口，再从 File → 新的游戏 开始新的一局"));
+}
+
 void TForm4::done(int result) {
   if (link_->serverActive()) link_->closeServer();
   if (link_->clientActive()) link_->closeClient();
@@ -156,7 +177,7 @@ void TForm4::appendNotice(const QString& line) {
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {
-  const bool underWay = !state_.result.over() && gameUnderWay(state_);
+  const bool underWay = !state_.result.over() && !peerGone_ && gameUnderWay(state_);
   if (underWay && !services_.notices.question(QStringLiteral("结束这局游戏？"), kTitle)) {
     event->ignore();
     return;

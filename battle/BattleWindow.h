@@ -79,6 +79,10 @@ class TForm4 final : public Form, private BattleWindowHooks {
   void requestPaint();
   void buildControls();
   void received(const QByteArray& bytes, bool fromServerPeer);
+  // The peer of the game's mode came or went: what it left half-sent is forgotten, and a
+  // game under way cannot go on without it.
+  void peerChanged(bool joined);
+  void forgetPartialMessages();
 
   BattleWindowServices services_;
   BattleState state_;
@@ -88,11 +92,12 @@ class TForm4 final : public Form, private BattleWindowHooks {
   CanvasView* view_ = nullptr;
   bool paintRequested_ = false;
   bool closeRequested_ = false;
+  bool peerGone_ = false;  // the opponent left a game under way: nothing more can happen in it
   // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
   InputGate gate_{*this};
   std::unique_ptr<TcpLink> link_;
   std::unique_ptr<MessageSender> sender_;  // the turn end's records, as messages on link_
-  MessageAssembler fromServerPeer_, fromClient_;
+  MessageAssembler fromServerPeer_, fromClient_;  // new for every connection and every game
   QuizLink* quiz_ = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;

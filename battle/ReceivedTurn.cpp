@@ -9,7 +9,18 @@
 
 namespace cizhen {
 
-void ReceivedTurn::dropped(const QString& why) { battle_.window.appendNotice(QStringLiteral("丢弃对方的消息: ") + why); }
+void ReceivedTurn::dropped(const QString& why) {
+  if (droppedMessages_++ == 0) firstDropped_ = why;
+}
+
+void ReceivedTurn::endOfRead(qsizetype droppedBytes) {
+  if (droppedMessages_ == 1)
+    battle_.window.appendNotice(QStringLiteral("丢弃对方的消息: ") + firstDropped_);
+  else if (droppedMessages_ > 1)
+    battle_.window.appendNotice(QStringLiteral("丢弃对方的消息 %1 条（%2 字节），第一条: %3").arg(droppedMessages_).arg(droppedBytes).arg(firstDropped_));
+  droppedMessages_ = 0;
+  firstDropped_.clear();
+}
 
 void ReceivedTurn::move(const MoveRecord& move) {
   BattleState& s = battle_.state;
@@ -61,6 +72,11 @@ void ReceivedTurn::map(const MapRecord& map) {
   for (const MapSite& site : map.sites) battle_.state.siteGrid[site.row][site.column] = site.code;
 }
 
-void ReceivedTurn::chat(const QByteArray& cp936Text) { battle_.window.appendNotice(QStringLiteral("对方来信: ") + fromCp936(cp936Text)); }
+void ReceivedTurn::chat(const QByteArray& cp936Text) {
+  // Control characters would let the peer start lines of its own, such as a fake notice.
+  QString text = fromCp936(cp936Text);
+  text.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format; });
+  battle_.window.appendNotice(QStringLiteral("对方来信: ") + text);
+}
 
 }  // namespace cizhen

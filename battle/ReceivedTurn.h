@@ -3,8 +3,9 @@
 // the sender's board controller, exactly the path they took there; its turn end gives the turn
 // back with its gold and its quiz's promotion; its new unit appears at its arsenal; its map
 // (from the first mover only) fills the sites. Every value is checked against the game's
-// limits before it is used; a record out of them is dropped whole, with one line in the
-// window's text box.
+// limits before it is used; a record out of them is dropped whole. What one read dropped is
+// told in one line of the window's text box, however much it was, so that a peer sending
+// rubbish cannot bury the game under notices.
 
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
@@ -23,10 +24,13 @@ class ReceivedTurn final : public TurnReceiver {
   void turnEnd(const TurnEndRecord& turnEnd) override;
   void chat(const QByteArray& cp936Text) override;
   void dropped(const QString& why) override;
+  void endOfRead(qsizetype droppedBytes) override;
 
  private:
   BattleContext& battle_;
   Side sender_;
+  int droppedMessages_ = 0;
+  QString firstDropped_;
 };
 
 }  // namespace cizhen

@@ -78,6 +78,9 @@ class TurnReceiver {
   virtual void chat(const QByteArray& cp936Text) = 0;
   // A message that could not be read is dropped whole; this says what it was.
   virtual void dropped(const QString& why) = 0;
+  // One read has been taken in; `droppedBytes` of it began no message or belonged to one
+  // that was dropped.
+  virtual void endOfRead(qsizetype droppedBytes) { (void)droppedBytes; }
 };
 
 }  // namespace cizhen

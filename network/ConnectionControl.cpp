@@ -68,7 +68,13 @@ void Button2Click(BattleContext& battle) {
 }
 
 void Button3Click(BattleContext& battle, ConnectionLinks& links, QString& addressBox, const QString& playerName) {
-  switch (((battle.state.netButtonState % 4) + 4) % 4) {
+  const int action = ((battle.state.netButtonState % 4) + 4) % 4;
+  // Against the computer there is nobody to reach, and nobody on the network may reach in.
+  if (battle.state.opponentMode == 0 && (action == 0 || action == 1)) {
+    battle.window.appendNotice(QStringLiteral("和电脑下棋，不用连接"));
+    return;
+  }
+  switch (action) {
     case 0:
       openServer(battle, links);
       break;

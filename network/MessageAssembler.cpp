@@ -1,60 +1,90 @@
 #include "network/MessageAssembler.h"
 
+#include <utility>
+
 #include "battle/BattleState.h"
 #include "network/BattleMessages.h"
 
 namespace cizhen {
 
 namespace {
-int decoded(char byte) { return static_cast<unsigned char>(byte) - kOffset; }
 constexpr int kLongestMove = kMoveTextLimit;  // "a", its length and 44 clicks
 }  // namespace
 
+void MessageAssembler::append(QByteArrayView bytes) {
+  if (bytes.isEmpty()) return;
+  // Used bytes leave the front once, here, rather than message by message.
+  if (start_ > 0) {
+    buffer_.remove(0, start_);
+    for (qsizetype& end : readEnds_) end -= start_;
+    start_ = 0;
+  }
+  buffer_.append(bytes);
+  readEnds_.push_back(buffer_.size());
+}
+
+qsizetype MessageAssembler::endOfReadAt(qsizetype position) const {
+  for (qsizetype end : readEnds_)
+    if (end > position) return end;
+  return buffer_.size();
+}
+
 QByteArray MessageAssembler::take(qsizetype length) {
-  QByteArray message = buffer_.left(length);
-  buffer_.remove(0, length);
+  QByteArray message = buffer_.mid(start_, length);
+  start_ += length;
+  while (!readEnds_.empty() && readEnds_.front() <= start_) readEnds_.pop_front();
   return message;
 }
 
+void MessageAssembler::drop(qsizetype length) {
+  droppedBytes_ += length;
+  start_ += length;
+  while (!readEnds_.empty() && readEnds_.front() <= start_) readEnds_.pop_front();
+}
+
 std::optional<QByteArray> MessageAssembler::next(QString* dropped) {
-  while (!buffer_.isEmpty()) {
-    const char type = buffer_[0];
+  while (pending() > 0) {
+    const char type = buffer_[start_];
     switch (type) {
       case kMoveMessage: {
-        if (buffer_.size() < 2) return std::nullopt;
-        const int length = decoded(buffer_[1]);
+        if (pending() < 2) return std::nullopt;
+        const int length = decodedByte(buffer_[start_ + 1]);
         if (length < 2 || length > kLongestMove || length % 2 != 0) {
           if (dropped) *dropped = QStringLiteral("走棋长度 %1").arg(length);
-          take(2);  // its clicks cannot be told from what follows; they are dropped as they come
+          drop(2);  // its clicks cannot be told from what follows; they are dropped as they come
           return std::nullopt;
         }
-        if (buffer_.size() < length) return std::nullopt;
+        if (pending() < length) return std::nullopt;
         return take(length);
       }
       case kTurnEndMessage:
-        if (buffer_.size() < 4) return std::nullopt;
+        if (pending() < 4) return std::nullopt;
         return take(4);
       case kNewUnitMessage:
-        if (buffer_.size() < 3) return std::nullopt;
+        if (pending() < 3) return std::nullopt;
         return take(3);
-      case kChatMessage:
-        return take(std::min(buffer_.size(), kLongestMessage));
+      case kChatMessage: {
+        const qsizetype length = endOfReadAt(start_) - start_;
+        QByteArray message = take(std::min(length, kLongestMessage));
+        if (length > kLongestMessage) drop(length - kLongestMessage);
+        return message;
+      }
       case kMapMessage: {
         // Cut out whole on both machines, though only the second mover applies it: its site
         // bytes could otherwise be mistaken for the starts of other messages.
-        const qsizetype end = buffer_.indexOf(kMapEnd, 1);
+        const qsizetype end = buffer_.indexOf(kMapEnd, start_ + 1);
         if (end < 0) {
-          if (buffer_.size() < kLongestMessage) return std::nullopt;
+          if (pending() < kLongestMessage) return std::nullopt;
           if (dropped) *dropped = QStringLiteral("地图没有结尾");
-          take(buffer_.size());
+          drop(pending());
           return std::nullopt;
         }
-        return take(end + 1);
+        return take(end - start_ + 1);
       }
       default:
         break;
     }
-    take(1);  // not the start of a message: dropped
+    drop(1);  // not the start of a message: dropped
   }
   return std::nullopt;
 }

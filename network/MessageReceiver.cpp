@@ -42,8 +42,9 @@ void receiveBytes(MessageAssembler& assembler, QByteArrayView bytes, TurnReceive
     if (message)
       receiveMessage(*message, receiver);
     else if (dropped.isEmpty())
-      return;
+      break;
   }
+  receiver.endOfRead(assembler.takeDroppedBytes());
 }
 
 void receiveMessage(const QByteArray& message, TurnReceiver& receiver) {

@@ -2,7 +2,11 @@
 // The battle window's two sockets over Qt: the server that the second mover opens, the client
 // that the first mover connects, both on the window's thread. Only the first connection the
 // server accepts is the peer; any other is closed at once and never read, so nobody else on
-// the network can join a running game.
+// the network can join a running game. Only the socket of the game's mode is ever read: the
+// server's peer on the second mover's machine, the client on the first mover's. Each message
+// leaves in a write of its own and is flushed to the network at once, so that the pauses of
+// the sender keep messages apart on the wire. A read takes at most kReadChunk bytes, and the
+// rest waits for the next turn of the event loop, so a flood never freezes the window.
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +31,10 @@ class TcpLink final : public QObject, public SocketPair, public PeerLink {
     std::function<void(const QString&)> notice;              // a line for the battle window's text box
     std::function<void(const QByteArray&, bool)> received;   // bytes, and whether the server's peer sent them
     std::function<int()> opponentMode;                       // which socket the peer is on
+    std::function<void(bool joined)> peerChanged;            // the peer of the mode came or went
   };
+
+  static constexpr qint64 kReadChunk = 4096;
 
   TcpLink(quint16 port, Notices& notices, Events events);
   ~TcpLink() override;
@@ -44,10 +51,19 @@ class TcpLink final : public QObject, public SocketPair, public PeerLink {
   bool isConnected() const override;
   void send(const QByteArray& message) override;
 
+  // A game whose peer has left goes on with nobody: whoever connects next is turned away
+  // until a new game opens the link to peers again.
+  void setTakingPeers(bool taking) { takingPeers_ = taking; }
+  bool takingPeers() const { return takingPeers_; }
+
  private:
   void acceptConnections();
   void peerLeft();
   QTcpSocket* peerSocket() const;
+  // Reads one chunk from the socket when it is the peer of the game's mode; anything else
+  // that arrives is thrown away unread.
+  void readFrom(QTcpSocket* socket, bool fromServerPeer);
+  void turnAway(QTcpSocket* socket, const QString& notice);
 
   quint16 port_;
   Notices& notices_;
@@ -56,6 +72,7 @@ class TcpLink final : public QObject, public SocketPair, public PeerLink {
   QTcpSocket client_;
   QPointer<QTcpSocket> serverPeer_;
   bool closingClient_ = false;
+  bool takingPeers_ = true;
 };
 
 }  // namespace cizhen

@@ -171,7 +171,8 @@ TEST_F(ConnectionTest, APortInUseIsReported) {
   QTcpServer squatter;
   ASSERT_TRUE(squatter.listen(QHostAddress::AnyIPv4, port));
   red.on();
-  EXPECT_EQ(red.notices.errors.size(), 1);
+  ASSERT_EQ(red.notices.errors.size(), 1);
+  EXPECT_TRUE(red.notices.errors[0].contains(QStringLiteral("端口 %1 已被别的程序占用").arg(port))) << red.notices.errors[0].toStdString();
   EXPECT_FALSE(red.memoHas(QStringLiteral("打开接收") + red.window->state().creationTime));
 }
 

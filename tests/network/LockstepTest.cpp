@@ -62,7 +62,8 @@ struct Machine {
                                                        ReceivedTurn turn(battle, fromServerPeer ? Side::Blue : Side::Red);
                                                        receiveBytes(assembler, bytes, turn);
                                                      },
-                                                     [this] { return state.opponentMode; }});
+                                                     [this] { return state.opponentMode; },
+                                                     [this](bool) { assembler = MessageAssembler(); }});
     sender = std::make_unique<MessageSender>(*link);
     quizLink.quiz = &quiz;
     quizLink.player = &player;
@@ -111,8 +112,11 @@ QString boardDifference(const BattleState& a, const BattleState& b) {
 struct LockstepCase {
   std::uint32_t seed;
   const char* wordFile;
+  // Before the game starts, blue sends half a message and drops the connection, then makes it
+  // again: what the first connection left half-sent must not spoil the game.
+  bool reconnect = false;
 };
-void PrintTo(const LockstepCase& c, std::ostream* out) { *out << c.seed << " " << c.wordFile; }
+void PrintTo(const LockstepCase& c, std::ostream* out) { *out << c.seed << " " << c.wordFile << (c.reconnect ? " reconnect" : ""); }
 
 WordTable importedWords(const QString& path) {
   WordTable table;
@@ -131,6 +135,14 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
   ASSERT_TRUE(red.link->openServer());
   blue.link->connectClient(QStringLiteral("127.0.0.1"));
   ASSERT_TRUE(waitFor([&] { return blue.link->isConnected() && red.link->isConnected(); }));
+  if (GetParam().reconnect) {
+    blue.link->send(QByteArray("q\x06", 2));  // a map begun and never ended
+    ASSERT_TRUE(waitFor([&] { return red.assembler.pending() == 2; })) << "the half message never arrived";
+    blue.link->closeClient();
+    ASSERT_TRUE(waitFor([&] { return !red.link->isConnected(); })) << "red never saw blue go";
+    blue.link->connectClient(QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(waitFor([&] { return blue.link->isConnected() && red.link->isConnected(); })) << "no second connection";
+  }
 
   int turns = 0, fights = 0;
   for (; turns < 300; ++turns) {
@@ -161,7 +173,8 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
 INSTANTIATE_TEST_SUITE_P(Network, LockstepTest,
                          ::testing::Values(LockstepCase{1, "words/common-a.txt"}, LockstepCase{2, "words/common-a.txt"},
                                            LockstepCase{3, "words/common-a.txt"}, LockstepCase{4, "words/common-a.txt"},
-                                           LockstepCase{5, CIZHEN_TEST_FIXTURES "/words/ten.txt"}));
+                                           LockstepCase{5, CIZHEN_TEST_FIXTURES "/words/ten.txt"},
+                                           LockstepCase{6, "words/common-a.txt", true}));
 
 }  // namespace
 }  // namespace cizhen

@@ -24,6 +24,7 @@ QStringList linesStartingWith(const QStringList& output, const QString& prefix) 
 void receiveMessage(BattleContext& battle, const QByteArray& message, bool fromServerPeer) {
   ReceivedTurn turn(battle, fromServerPeer ? Side::Blue : Side::Red);
   cizhen::receiveMessage(message, turn);
+  turn.endOfRead(0);
 }
 
 TEST(Messages, AMoveWithoutClicksOnlyReportsItsLength) {
@@ -164,6 +165,58 @@ TEST(MessageAssembler, AnIncompleteMessageWaitsForTheRest) {
   EXPECT_FALSE(assembler.next().has_value());
   assembler.append(QByteArray("\x05\x07", 2));
   EXPECT_EQ(assembler.next(), QByteArray("g\x10\x05\x07"));
+}
+
+// Reads as the socket delivers them, each through the receiving side of the second mover.
+QStringList noticesOfReads(const QList<QByteArray>& reads, testing::BattleHarness& h) {
+  MessageAssembler assembler;
+  for (const QByteArray& read : reads) {
+    ReceivedTurn turn(h.battle, Side::Blue);
+    receiveBytes(assembler, read, turn);
+  }
+  return h.hooks.notices;
+}
+
+// A chat line ends with the read it begins in: what else that read holds is its text, and a
+// line split over two reads is two things. Between two of our games neither happens, since
+// every message leaves on its own.
+TEST(ChatFraming, AMergedChatTakesTheRestOfItsReadAndASplitOneEndsAtTheFirstRead) {
+  {
+    testing::BattleHarness h;
+    h.state.opponentMode = 2;
+    h.state.waitingForOpponent = 1;
+    const QStringList notices = noticesOfReads({"chello" + QByteArray("g\x10\x05\x07", 4)}, h);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("对方来信: hellog"))) << notices[0].toStdString();
+    EXPECT_EQ(h.state.waitingForOpponent, 1);  // the turn end went with the chat line
+  }
+  {
+    testing::BattleHarness h;
+    h.state.opponentMode = 2;
+    h.state.waitingForOpponent = 1;
+    const QStringList notices = noticesOfReads({"c", "go!!"}, h);
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_EQ(notices[0], QStringLiteral("对方来信: "));
+    EXPECT_EQ(h.state.waitingForOpponent, 0);  // "go!!" read as a turn end
+    EXPECT_EQ(h.state.blueGold, 'o' - 5);
+  }
+}
+
+TEST(ChatFraming, ControlCharactersNeverReachTheTextBox) {
+  testing::BattleHarness h;
+  const QStringList notices = noticesOfReads({"chi\n" + cp936("公告:一朋友走了!") + "\r\x1b[2J\x7f"}, h);
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices[0], QStringLiteral("对方来信: hi公告:一朋友走了![2J"));
+}
+
+TEST(ChatFraming, AReadOfRubbishGivesOneNoticeWithItsCount) {
+  testing::BattleHarness h;
+  h.state.opponentMode = 2;
+  QByteArray rubbish;
+  for (int i = 0; i < 4000; ++i) rubbish += QByteArray("a\x60", 2);  // move messages of length 91
+  const QStringList notices = noticesOfReads({rubbish, QByteArray("\x01\x02", 2), QByteArray("a\x60", 2)}, h);
+  EXPECT_EQ(notices, (QStringList{QStringLiteral("丢弃对方的消息 4000 条（8000 字节），第一条: 走棋长度 91"),
+                                  QStringLiteral("丢弃对方的消息: 走棋长度 91")}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtEndian>
 #include <cmath>
 
 #include "platform/SpeechSynthesis.h"
@@ -17,14 +16,19 @@ struct Heard {
 };
 
 Heard listen(const QByteArray& wave) {
-  EXPECT_GT(wave.size(), 44);
-  EXPECT_EQ(wave.left(4), "RIFF");
-  const int rate = qFromLittleEndian<qint32>(wave.constData() + 24);
-  const auto* samples = reinterpret_cast<const qint16*>(wave.constData() + 44);
+  if (wave.size() <= 44 || !wave.startsWith("RIFF")) {
+    ADD_FAILURE() << "not a WAV file of samples (" << wave.size() << " bytes)";
+    return {};
+  }
+  auto byte = [&](qsizetype i) { return static_cast<unsigned char>(wave.at(i)); };
+  const int rate = byte(24) | byte(25) << 8 | byte(26) << 16 | byte(27) << 24;
   const qsizetype count = (wave.size() - 44) / 2;
   double sum = 0;
-  for (qsizetype i = 0; i < count; ++i) sum += double(qFromLittleEndian(samples[i])) * qFromLittleEndian(samples[i]);
-  return {double(count) / rate, count ? std::sqrt(sum / double(count)) : 0};
+  for (qsizetype i = 0; i < count; ++i) {
+    const auto sample = static_cast<qint16>(byte(44 + 2 * i) | byte(45 + 2 * i) << 8);
+    sum += double(sample) * sample;
+  }
+  return {double(count) / rate, std::sqrt(sum / double(count))};
 }
 
 TEST(SpeechSynthesis, AWordIsSpokenForAWordsLengthAndHeard) {
