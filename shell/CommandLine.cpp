@@ -1,51 +1,75 @@
 #include "shell/CommandLine.h"
 
-#include <charconv>
+#include <QCommandLineParser>
 #include <cstring>
 
 namespace cizhen {
 
-const char* const kUsage =
-    "Usage: cizhen [--seed N]\n"
-    "\n"
-    "A strategy board game for learners of English vocabulary.\n"
-    "\n"
-    "  --seed N   seed the game's random source with N (0 to 4294967295), so that the same\n"
-    "             clicks give the same maps, armies and quiz draws; without it the random\n"
-    "             source is seeded from the clock\n"
-    "  --help     show this text and exit\n";
-
 namespace {
-CommandLine failure(std::string message) {
-  CommandLine result;
-  result.error = std::move(message);
-  return result;
+
+const char* const kVersion = "1.0";
+
+const QCommandLineOption& seedOption() {
+  static const QCommandLineOption option(
+      QStringLiteral("seed"),
+      QStringLiteral("Seeds the game's random source with N (0 to 4294967295), so that the same clicks give the same maps, "
+                     "armies and quiz draws. Without it the random source is seeded from the clock."),
+      QStringLiteral("N"));
+  return option;
 }
 
-std::optional<std::uint32_t> parseSeed(const char* text) {
-  std::uint32_t value = 0;
-  const char* end = text + std::strlen(text);
-  const auto [rest, error] = std::from_chars(text, end, value);
-  if (error != std::errc() || rest != end || text == end) return std::nullopt;
-  return value;
+// One parser for reading and for the help text, so that both always agree.
+struct Parser {
+  QCommandLineParser parser;
+  QCommandLineOption help = parser.addHelpOption();
+  QCommandLineOption version = parser.addVersionOption();
+  Parser() {
+    parser.setApplicationDescription(QStringLiteral("cizhen 词阵: a strategy board game for learners of English vocabulary."));
+    parser.addOption(seedOption());
+  }
+};
+
+std::optional<std::uint32_t> parseSeed(const QString& text) {
+  bool ok = false;
+  const qulonglong value = text.toULongLong(&ok, 10);
+  if (!ok || value > 0xffffffffULL || text.startsWith(QLatin1Char('+'))) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
 }
+
 }  // namespace
 
-CommandLine parseCommandLine(int argc, const char* const* argv) {
+CommandLine parseCommandLine(const QStringList& arguments) {
+  Parser p;
   CommandLine result;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      result.help = true;
-    } else if (argument == "--seed") {
-      if (i + 1 >= argc) return failure("--seed needs a number");
-      result.seed = parseSeed(argv[++i]);
-      if (!result.seed) return failure(std::string("not a seed: ") + argv[i]);
-    } else {
-      return failure("unknown argument: " + argument);
-    }
+  if (!p.parser.parse(arguments)) {
+    result.error = p.parser.errorText();
+    return result;
+  }
+  if (!p.parser.positionalArguments().isEmpty()) {
+    result.error = QStringLiteral("unknown argument: ") + p.parser.positionalArguments().front();
+    return result;
+  }
+  result.help = p.parser.isSet(p.help);
+  result.version = p.parser.isSet(p.version);
+  if (p.parser.isSet(seedOption())) {
+    result.seed = parseSeed(p.parser.value(seedOption()));
+    if (!result.seed) result.error = QStringLiteral("not a seed: ") + p.parser.value(seedOption());
   }
   return result;
 }
+
+bool asksOnlyForText(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i)
+    for (const char* text : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+      if (std::strcmp(argv[i], text) == 0) return true;
+  return false;
+}
+
+QString usageText() {
+  Parser p;
+  return p.parser.helpText();
+}
+
+QString versionText() { return QStringLiteral("cizhen %1\n").arg(QString::fromLatin1(kVersion)); }
 
 }  // namespace cizhen

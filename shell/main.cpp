@@ -1,5 +1,6 @@
 #include <QDateTime>
 #include <QStyleFactory>
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "platform/Fonts.h"
@@ -12,16 +13,22 @@
 #include "shell/CommandLine.h"
 #include "shell/Program.h"
 
+namespace {
+
+void print(FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
+
+// --help and --version need no display: they are answered before any window system is opened.
+int answerText(int argc, char** argv) {
+  QCoreApplication core(argc, argv);
+  const cizhen::CommandLine commandLine = cizhen::parseCommandLine(QCoreApplication::arguments());
+  print(stdout, commandLine.version && !commandLine.help ? cizhen::versionText() : cizhen::usageText());
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const cizhen::CommandLine commandLine = cizhen::parseCommandLine(argc, argv);
-  if (!commandLine.error.empty()) {
-    std::fprintf(stderr, "cizhen: %s\n\n%s", commandLine.error.c_str(), cizhen::kUsage);
-    return 2;
-  }
-  if (commandLine.help) {
-    std::fputs(cizhen::kUsage, stdout);
-    return 0;
-  }
+  if (cizhen::asksOnlyForText(argc, argv)) return answerText(argc, argv);
 
   cizhen::installAudioWarningFilter();
   cizhen::QtNotices notices;
@@ -30,6 +37,12 @@ int main(int argc, char** argv) {
   cizhen::GuardedApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   cizhen::installFontSubstitutions();
 
+  // Qt's own options (-platform, -style, -session ...) are taken by the application first.
+  const cizhen::CommandLine commandLine = cizhen::parseCommandLine(QCoreApplication::arguments());
+  if (!commandLine.error.isEmpty()) {
+    print(stderr, QStringLiteral("cizhen: %1\n\n").arg(commandLine.error) + cizhen::usageText());
+    return 2;
+  }
   const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
   cizhen::SeededRandom random(seed);
   cizhen::QtSoundPlayer sound;

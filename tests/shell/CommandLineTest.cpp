@@ -1,3 +1,5 @@
+// The game's command line, as it stands once the application has taken Qt's own options.
+
 #include <gtest/gtest.h>
 
 #include "shell/CommandLine.h"
@@ -5,27 +7,40 @@
 namespace cizhen {
 namespace {
 
-CommandLine parse(std::initializer_list<const char*> arguments) {
-  std::vector<const char*> argv{"cizhen"};
-  argv.insert(argv.end(), arguments);
-  return parseCommandLine(static_cast<int>(argv.size()), argv.data());
-}
+CommandLine parse(const QStringList& arguments) { return parseCommandLine(QStringList{QStringLiteral("cizhen")} + arguments); }
 
-TEST(CommandLine, SeedAndHelp) {
-  EXPECT_EQ(parse({"--seed", "42"}).seed, 42u);
-  EXPECT_EQ(parse({"--seed", "4294967295"}).seed, 4294967295u);
-  EXPECT_FALSE(parse({}).seed.has_value());
+TEST(CommandLine, SeedHelpAndVersion) {
+  struct Case {
+    QStringList arguments;
+    std::optional<std::uint32_t> seed;
+  };
+  for (const Case& c : {Case{{"--seed", "42"}, 42u}, Case{{"--seed=7"}, 7u}, Case{{"--seed", "4294967295"}, 4294967295u},
+                        Case{{}, std::nullopt}}) {
+    const CommandLine line = parse(c.arguments);
+    EXPECT_TRUE(line.error.isEmpty()) << c.arguments.join(' ').toStdString() << ": " << line.error.toStdString();
+    EXPECT_EQ(line.seed, c.seed) << c.arguments.join(' ').toStdString();
+  }
   EXPECT_TRUE(parse({"--help"}).help);
-  EXPECT_NE(std::string(kUsage).find("--seed N"), std::string::npos);
+  EXPECT_TRUE(parse({"-h"}).help);
+  EXPECT_TRUE(parse({"--version"}).version);
+  EXPECT_TRUE(usageText().contains("--seed <N>"));
+  EXPECT_TRUE(usageText().contains("--version"));
+  EXPECT_EQ(versionText(), QStringLiteral("cizhen 1.0\n"));
 }
 
 TEST(CommandLine, BadArgumentsAreReported) {
-  for (auto arguments : {std::vector<const char*>{"--seed"}, {"--seed", "x1"}, {"--seed", "-3"},
-                         {"--seed", "4294967296"}, {"--colour"}}) {
-    std::vector<const char*> argv{"cizhen"};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    EXPECT_FALSE(parseCommandLine(static_cast<int>(argv.size()), argv.data()).error.empty()) << argv.back();
-  }
+  for (const QStringList& arguments : {QStringList{"--seed"}, QStringList{"--seed", "x1"}, QStringList{"--seed", "-3"},
+                                       QStringList{"--seed", "4294967296"}, QStringList{"--colour"}, QStringList{"extra"}})
+    EXPECT_FALSE(parse(arguments).error.isEmpty()) << arguments.join(' ').toStdString();
+}
+
+TEST(CommandLine, OnlyHelpAndVersionAreAnsweredWithoutADisplay) {
+  const char* help[] = {"cizhen", "-platform", "xcb", "--help"};
+  const char* version[] = {"cizhen", "--version"};
+  const char* game[] = {"cizhen", "-session", "1234", "--seed=3"};
+  EXPECT_TRUE(asksOnlyForText(4, help));
+  EXPECT_TRUE(asksOnlyForText(2, version));
+  EXPECT_FALSE(asksOnlyForText(4, game));
 }
 
 }  // namespace

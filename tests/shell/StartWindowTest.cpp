@@ -197,6 +197,38 @@ TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {
   EXPECT_EQ(notices.questions.size(), 2);
 }
 
+// The title is drawn bold, though the face that stands in for 黑体 has no bold of its own.
+TEST_F(StartWindowTest, TheTitleIsBold) {
+  auto* title = start().findChild<QLabel*>(QStringLiteral("Label1"));
+  QLabel regular(title->text());
+  QFont font = title->font();
+  font.setBold(false);
+  regular.setFont(font);
+  regular.setPalette(title->palette());
+  regular.resize(title->size());
+  auto inked = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += qGreen(image.pixel(x, y)) > 180 && qRed(image.pixel(x, y)) < 120;
+    return count;
+  };
+  const int bold = inked(title->grab().toImage()), plain = inked(regular.grab().toImage());
+  EXPECT_GT(bold, plain * 5 / 4) << bold << " lime pixels bold, " << plain << " regular";
+}
+
+// The rules text names every menu item as the menu bar shows it.
+TEST_F(StartWindowTest, TheRulesTextNamesEveryMenuItem) {
+  QFile file(QDir(dataDirectory()).filePath(QStringLiteral("help.txt")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString rules = fromCp936(file.readAll());
+  for (QAction* menu : start().menuBar()->actions())
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      const QString named = menu->text() + QStringLiteral(" → ") + item->text();
+      EXPECT_TRUE(rules.contains(named)) << named.toStdString();
+    }
+}
+
 TEST(StartWindowRestart, TheListImportedLastIsTheTableOfTheNextStart) {
   FreshSettings fresh;
   testing::RecordingNotices notices;

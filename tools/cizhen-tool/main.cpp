@@ -21,12 +21,28 @@ const char* const kUsage =
     "      import a word file as the word-list window does and print its text boxes and table;\n"
     "      --start 0 is list mode, where --save writes the side files into the current folder\n"
     "  say WORD --wav FILE\n"
-    "      write what the game speaks for WORD as a WAV file\n";
+    "      write what the game speaks for WORD as a WAV file\n"
+    "  scenario FILE\n"
+    "      play a scenario (a board, clicks and passes; see docs/scenario.md) and print the result\n"
+    "  simulate --games N [--seed S] [--difficulty D] [--passes P] [--player random|tactical]\n"
+    "           [--quiz-right PERCENT] [--more-questions K] [--words FILE]\n"
+    "      play whole games against the computer and print how they ended\n"
+    "\n"
+    "cizhen-tool --help shows this text.\n";
+
+// Qt's note that it made up a runtime folder is no answer to any command: it is kept off the
+// output, and every other message passes.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().constData(), stderr);
+  std::fputc('\n', stderr);
+}
 }
 
 int main(int argc, char** argv) {
   // Battles draw on a canvas, which needs fonts but never a screen.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(quietMessages);
   QGuiApplication application(argc, argv);
   cizhen::installFontSubstitutions();
   QStringList arguments = QCoreApplication::arguments().mid(1);
