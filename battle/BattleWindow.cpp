@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -33,6 +34,13 @@ namespace cizhen {
 namespace {
 const QString kTitle = QStringLiteral("WD词阵对弈");
 constexpr int kMemoLines = 200;
+
+// The board fills the window, so the window goes to the top-left corner of its screen's free
+// area (clear of panels), frame and title bar included: the whole board is in sight and the
+// title bar stays within reach for moving the window.
+void placeAtTopLeftOfScreen(QWidget& window) {
+  if (const QScreen* screen = window.screen()) window.move(screen->availableGeometry().topLeft());
+}
 }
 
 TForm4::TForm4(BattleWindowServices services, QWidget* parent)
@@ -45,6 +53,7 @@ TForm4::TForm4(BattleWindowServices services, QWidget* parent)
   view_->setPressHandler([this](QPoint position) { FormMouseDown(position); });
   pause_.setPresenter([this] { view_->present(); });
   buildControls();
+  placeAtTopLeftOfScreen(*this);
   setCloseKeys(CloseKeys::None);  // a stray Escape must not end a game, nor a network game for two
   link_ = std::make_unique<TcpLink>(
       services.port, services.notices,

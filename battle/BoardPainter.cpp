@@ -1,5 +1,7 @@
 #include "battle/BoardPainter.h"
 
+#include <cmath>
+
 #include "battle/BoardColours.h"
 #include "battle/BoardGeometry.h"
 #include "battle/Media.h"
@@ -47,17 +49,27 @@ void drawFrameAndGrid(Canvas& canvas, PaintKind kind) {
   }
 }
 
+// Inside the strip's outline: rows 529 to 548 and columns 6 to 793, clear of its border at
+// y 549, of the frame at y 550 and of the grid lines at its ends. A text on the strip is kept
+// here, whatever its font leaves below the baseline or its background box reaches.
+const QRect kStripInside(QPoint(6, 529), QPoint(793, 548));
+
 void drawStatusStrip(Canvas& canvas, PaintKind kind) {
   canvas.setBrushColor(colours::kSilver);
   canvas.rectangle(5, 528, kind == PaintKind::FirstOfGame ? 796 : 795, 550);
   canvas.setBrushStyle(BrushStyle::Hollow);
 }
 
-// An arsenal is marked with its side's grade-0 soldier and the label "兵工厂".
+// An arsenal is marked with its side's grade-0 soldier and the label "兵工厂" over it. The
+// label is drawn with a hollow brush whatever an earlier step left (a press leaves a solid
+// silver one), and the brush is given back as it was.
 void drawArsenal(Canvas& canvas, const BattleState& s, QPoint cell) {
   const int x = cellX(cell.x()), y = cellY(cell.y());
   canvas.draw(x, y, s.picture(cell == kBlueArsenal ? Picture::Blue0 : Picture::Red0));
+  const Brush saved = canvas.brush();
+  canvas.setBrushStyle(BrushStyle::Hollow);
   canvas.textOut(x + 13, y + 10, arsenalLabel());
+  canvas.setBrush(saved);
 }
 
 void drawArsenals(const BoardView& view) {
@@ -74,7 +86,7 @@ void drawSites(const BoardView& view) {
         view.canvas.draw(cellX(column), cellY(row), *picture);
 }
 
-// Later paints keep the mark of an arsenal where no unit stands, at the first paint's size and
+// Later paints keep the mark of an arsenal that looks empty, at the first paint's size and
 // colour, and leave the font as they found it.
 void redrawArsenalMark(const BoardView& view, QPoint cell) {
   Canvas& canvas = view.canvas;
@@ -93,9 +105,12 @@ void drawBoardCell(const BoardView& view, int column, int row) {
   if (const QImage* picture = sitePicture(s, s.siteGrid[row][column])) view.canvas.draw(x, y, *picture);
 
   const int unit = s.unitGrid[row][column];
-  if (unit == 0 && isArsenal(column, row)) redrawArsenalMark(view, {column, row});
+  // An arsenal with no unit in sight shows its mark: also over a hidden enemy unit, whose cell
+  // must look like any other empty arsenal.
+  const bool unitShown = isUnitInSight(s, column, row);
+  if (!unitShown && isArsenal(column, row)) redrawArsenalMark(view, {column, row});
   if (isConcealed(s, column, row, unit)) return;
-  if (isUnitInSight(s, column, row)) view.canvas.draw(x, y, *unitPicture(s, imageCode(unit)));
+  if (unitShown) view.canvas.draw(x, y, *unitPicture(s, imageCode(unit)));
   // drawUnitLabel draws nothing for a slot without a word.
   if (isRedUnit(unit)) drawUnitLabel(view, Side::Red, x, y, slotOf(unit), LabelStyle::Normal);
   if (isBlueUnit(unit)) drawUnitLabel(view, Side::Blue, x, y, slotOf(unit), LabelStyle::Normal);
@@ -124,7 +139,12 @@ void FormPaint(const BoardView& view, int fontChoice, PaintKind kind) {
       for (int row = 0; row < kRows; ++row) drawBoardCell(view, column, row);
   }
   canvas.setFontColor(colours::kBlue);
-  canvas.textOut(208, 532, startText());
+  drawStripText(canvas, 208, 532, startText());
+}
+
+void drawStripText(Canvas& canvas, int x, int y, const QByteArray& cp936Text) {
+  const Canvas::Clip insideTheStrip(canvas, kStripInside);
+  canvas.textOut(x, y, cp936Text);
 }
 
 void eraseCell(const BoardView& view, int x, int y) {
@@ -156,17 +176,19 @@ void drawUnitLabel(const BoardView& view, Side side, int x, int y, int slot, Lab
   canvas.setPenColor(colours::kGreen);
   canvas.setFontColor(style == LabelStyle::Normal ? colours::kBlue : style == LabelStyle::Fought ? colours::kGreen : colours::kWhite);
   const int length = words.wordLength[w];
+  // A line starts 2 pixels into the cell and ends before the grid line on the cell's right.
+  const auto wordLine = [&](int top, const QByteArray& text) { canvas.textOutWithin(x + 2, top, text, kWordLineRoom); };
   if (length < 9) {
     canvas.setFontSize(11);
-    canvas.textOut(x + 2, y + 2, words.wordLine1[w]);
+    wordLine(y + 2, words.wordLine1[w]);
   } else if (length <= 18) {
     canvas.setFontSize(length <= 10 ? 10 : 9);
-    canvas.textOut(x + 2, y + 1, words.wordLine1[w]);
-    canvas.textOut(x + 2, y + 12, words.wordLine2[w]);
+    wordLine(y + 1, words.wordLine1[w]);
+    wordLine(y + 12, words.wordLine2[w]);
   } else {
     canvas.setFontSize(8);
-    canvas.textOut(x + 2, y + 1, words.wordLine1[w]);
-    canvas.textOut(x + 2, y + 14, words.wordLine2[w]);
+    wordLine(y + 1, words.wordLine1[w]);
+    wordLine(y + 14, words.wordLine2[w]);
   }
 
   const int barY = y + 29;
@@ -176,7 +198,7 @@ void drawUnitLabel(const BoardView& view, Side side, int x, int y, int slot, Lab
   line(canvas, x + 55, barY, x + 65, barY);
   canvas.setPenColor(colours::kRed);
   canvas.setPenWidth(2);
-  const int healthEnd = static_cast<int>(static_cast<float>(x + 5) + healthBarPixels(roster.health[slot]));
+  const int healthEnd = healthBarEnd(x, roster.health[slot]);
   line(canvas, x + 5, barY, std::max(x + 5, healthEnd), barY);  // never a bar pointing left
   canvas.setPenWidth(1);
   line(canvas, x + 54, barY, x + 54 + levelOf(roster.rank[slot]), barY);
@@ -185,6 +207,12 @@ void drawUnitLabel(const BoardView& view, Side side, int x, int y, int slot, Lab
 }
 
 float healthBarPixels(float health) { return static_cast<float>(static_cast<double>(health) * 0.41); }
+
+// The sum is taken exactly: in double precision a cell's position plus a single-precision
+// length loses nothing, where a single-precision sum would round 45.99999 up to 46.
+int healthBarEnd(int x, float health) {
+  return static_cast<int>(std::trunc(static_cast<double>(x + 5) + static_cast<double>(healthBarPixels(health))));
+}
 
 void drawInfoLine(const BoardView& view, Side side, int slot) {
   const UnitRoster& roster = view.state.roster(side);
@@ -198,7 +226,7 @@ void drawWordInfoLine(const BoardView& view, int w) {
   canvas.rectangle(151, 528, 661, 550);
   if (!WordTable::isSlot(w)) return;
   const WordTable& words = view.words;
-  canvas.textOut(155, 530, words.wordLine1[w] + words.wordLine2[w] + ": " + words.meaning[w]);
+  drawStripText(canvas, 155, 530, words.wordLine1[w] + words.wordLine2[w] + ": " + words.meaning[w]);
 }
 
 void drawUnitPicture(const BoardView& view, int image, int x, int y) {

@@ -45,6 +45,17 @@ void drawUnitLabel(const BoardView& view, Side side, int x, int y, int slot, Lab
 
 // The length of a health bar: 41 pixels at full health, rounded to single precision.
 float healthBarPixels(float health);
+// Where the health bar of a label at cell x ends (not painted itself): the whole part of
+// x + 5 plus that length.
+int healthBarEnd(int x, float health);
+
+// The width a word line may take from its place 2 pixels into the cell to the grid line on the
+// cell's right; a longer line is drawn narrower.
+inline constexpr int kWordLineRoom = 69;
+
+// A text on the status strip at (x, y), kept inside the strip's outline so that it leaves the
+// strip's border and the frame under it as they are.
+void drawStripText(Canvas& canvas, int x, int y, const QByteArray& cp936Text);
 
 // The unit's word (both display lines joined) and meaning on the strip under the board.
 void drawInfoLine(const BoardView& view, Side side, int slot);

@@ -170,13 +170,14 @@ void drawStatusLine(BattleContext& battle, int redSoldiers, int blueSoldiers) {
   Canvas& canvas = battle.canvas;
   canvas.setFontSize(11);
   canvas.setFontColor(colours::kBlue);
-  canvas.textOut(160, 532, cp936("红金:") + QByteArray::number(s.redGold) + cp936(" 兵:") + QByteArray::number(redSoldiers) +
-                               cp936(" 蓝金:") + QByteArray::number(s.blueGold) + cp936(" 兵:") + QByteArray::number(blueSoldiers));
+  drawStripText(canvas, 160, 532,
+                cp936("红金:") + QByteArray::number(s.redGold) + cp936(" 兵:") + QByteArray::number(redSoldiers) + cp936(" 蓝金:") +
+                    QByteArray::number(s.blueGold) + cp936(" 兵:") + QByteArray::number(blueSoldiers));
 }
 
 void drawYear(const BoardView& view) {
   view.canvas.setFontColor(colours::kRed);
-  view.canvas.textOut(580, 532, cp936("公元 ") + QByteArray::number(view.state.year));
+  drawStripText(view.canvas, 580, 532, cp936("公元 ") + QByteArray::number(view.state.year));
 }
 
 void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {

@@ -1,16 +1,41 @@
-// Fuzzes the word-file import over arbitrary bytes, in every combination of its options.
-// The first byte picks the options; the rest is the file.
+// Fuzzes the word-file import over arbitrary bytes, in every combination of its options, and
+// the line reader: read in pieces, as files are, a text gives the lines it gives whole.
+// The first byte picks the options and the size of the pieces; the rest is the file.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/TextLineReader.h"
 #include "vocabulary/WordImport.h"
 
 namespace {
 
 void require(bool condition) {
   if (!condition) std::abort();
+}
+
+QList<QByteArray> linesOf(cizhen::TextLineReader& reader) {
+  QList<QByteArray> lines;
+  for (QByteArray line; reader.next(line);) {
+    require(line.size() <= cizhen::TextLineReader::kReadLimit);
+    require(!line.contains(cizhen::TextLineReader::kEndOfText));
+    lines.append(line);
+  }
+  return lines;
+}
+
+void requireSameLinesInPieces(const QByteArray& text, qsizetype pieceSize, cizhen::TextLineReader::Cut cut) {
+  cizhen::TextLineReader whole(text, cut);
+  qsizetype offset = 0;
+  cizhen::TextLineReader pieces(
+      [&] {
+        const QByteArray piece = text.mid(offset, pieceSize);
+        offset += piece.size();
+        return piece;
+      },
+      cut);
+  require(linesOf(whole) == linesOf(pieces));
 }
 
 }  // namespace
@@ -24,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       .hardWordToggle = (choice >> 4) & 1,
                                       .fontChoice = (choice >> 5) & 7};
   const QByteArray file(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+
+  for (const auto cut : {cizhen::TextLineReader::Cut::AtByte, cizhen::TextLineReader::Cut::BetweenCharacters})
+    requireSameLinesInPieces(file, 1 + (choice & 7), cut);
 
   cizhen::WordTable table;
   const cizhen::ImportResult result = cizhen::importWords(cizhen::wordFileToCp936(file), options, table);

@@ -14,22 +14,21 @@ Canvas::Canvas(int width, int height, QColor background) : image_(width, height,
 }
 
 void Canvas::clear(QColor color) {
-  image_.fill(color);
-  notify(image_.rect());
+  image_.fill(color);  // the whole picture, whatever the clip
+  if (changed_ && !image_.isNull()) changed_(image_.rect());
 }
 
 void Canvas::notify(const QRect& rect) {
-  const QRect visible = rect.intersected(image_.rect());
+  const QRect visible = rect.intersected(drawable());
   if (changed_ && !visible.isEmpty()) changed_(visible);
 }
 
 Canvas::Pixels Canvas::pixels() {
-  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image_.width(),
-          image_.height()};
+  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), drawable()};
 }
 
 void Canvas::Pixels::plot(int x, int y, QRgb color, PenMode mode) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  if (!area.contains(x, y)) return;
   QRgb& pixel = bits[y * stride + x];
   pixel = mode == PenMode::Copy ? (color | 0xff000000u) : ((~(color ^ pixel) & 0x00ffffffu) | 0xff000000u);
 }
@@ -81,7 +80,7 @@ void Canvas::lineTo(int x, int y) {
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom) {
-  const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_.rect());
+  const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(drawable());
   if (area.isEmpty()) return;
   left = area.left(), top = area.top(), right = area.right() + 1, bottom = area.bottom() + 1;
   const QRgb color = brush_.color.rgb();
@@ -120,9 +119,10 @@ const QFont& Canvas::qtFont() const {
   return cachedFont_;
 }
 
-const QImage& Canvas::renderedText(const QByteArray& cp936Text) {
+const QImage& Canvas::renderedText(const QByteArray& cp936Text, int width) {
   QByteArray key = font_.name.toUtf8();
-  key += '\0' + QByteArray::number(font_.points) + '\0' + QByteArray::number(font_.color.rgb()) + '\0' + cp936Text;
+  key += '\0' + QByteArray::number(font_.points) + '\0' + QByteArray::number(font_.color.rgb()) + '\0' +
+         QByteArray::number(width) + '\0' + cp936Text;
   auto found = textCache_.constFind(key);
   if (found != textCache_.constEnd()) return *found;
   if (textCache_.size() > 4096) textCache_.clear();  // a long game meets many words; keep it small
@@ -130,9 +130,14 @@ const QImage& Canvas::renderedText(const QByteArray& cp936Text) {
   const QFont& qfont = qtFont();
   const QFontMetrics metrics(qfont);
   const QString text = fromCp936(cp936Text);
-  QImage rendered(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()), QImage::Format_ARGB32_Premultiplied);
+  const int natural = std::max(1, metrics.horizontalAdvance(text));
+  // A text too wide for its room keeps its font and height and is squeezed sideways: the
+  // letters stay the same size upright, and the lines of a word keep their places.
+  const bool squeezed = width > 0 && natural > width;
+  QImage rendered(squeezed ? width : natural, std::max(1, metrics.height()), QImage::Format_ARGB32_Premultiplied);
   rendered.fill(Qt::transparent);
   QPainter painter(&rendered);
+  if (squeezed) painter.scale(static_cast<double>(width) / natural, 1.0);
   painter.setFont(qfont);
   painter.setPen(font_.color);
   painter.drawText(QPoint(0, metrics.ascent()), text);
@@ -141,7 +146,7 @@ const QImage& Canvas::renderedText(const QByteArray& cp936Text) {
 }
 
 void Canvas::blend(int x, int y, const QImage& picture) {
-  const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
+  const QRect target = QRect(QPoint(x, y), picture.size()).intersected(drawable());
   for (int py = target.top(); py <= target.bottom(); ++py) {
     const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(py - y)) + (target.left() - x);
     auto* destination = reinterpret_cast<QRgb*>(image_.scanLine(py)) + target.left();
@@ -160,11 +165,15 @@ void Canvas::blend(int x, int y, const QImage& picture) {
   }
 }
 
-void Canvas::textOut(int x, int y, const QByteArray& cp936Text) {
+void Canvas::textOut(int x, int y, const QByteArray& cp936Text) { drawText(x, y, cp936Text, 0); }
+
+void Canvas::textOutWithin(int x, int y, const QByteArray& cp936Text, int width) { drawText(x, y, cp936Text, std::max(1, width)); }
+
+void Canvas::drawText(int x, int y, const QByteArray& cp936Text, int width) {
   if (cp936Text.isEmpty()) return;
   if (textDrawn_) textDrawn_(x, y, font_.points, cp936Text);
   if (isBlind()) return;
-  const QImage& rendered = renderedText(cp936Text);
+  const QImage& rendered = renderedText(cp936Text, width);
   const QRect box(QPoint(x, y), rendered.size());
   if (brush_.style == BrushStyle::Solid) {
     const QColor saved = brush_.color;
@@ -179,11 +188,12 @@ void Canvas::draw(int x, int y, const QImage& picture) {
   if (picture.isNull() || isBlind()) return;
   if (picture.format() != QImage::Format_RGB32) {
     QPainter painter(&image_);
+    painter.setClipRect(drawable());
     painter.drawImage(QPoint(x, y), picture);
     painter.end();
   } else {
     // Pictures are opaque: copy their rows straight across.
-    const QRect target = QRect(QPoint(x, y), picture.size()).intersected(image_.rect());
+    const QRect target = QRect(QPoint(x, y), picture.size()).intersected(drawable());
     for (int py = target.top(); py <= target.bottom(); ++py)
       std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(py)) + target.left(),
                   reinterpret_cast<const QRgb*>(picture.constScanLine(py - y)) + (target.left() - x),

@@ -9,7 +9,9 @@
 //   are not painted;
 // - a pen of width w > 1 is a w-pixel square dragged along the line, centred as
 //   rows y - w/2 .. y - w/2 + w - 1 for a horizontal line (columns likewise for a vertical one);
-// - not-xor mode turns each painted pixel into NOT(pen XOR pixel): drawing twice restores it.
+// - not-xor mode turns each painted pixel into NOT(pen XOR pixel): drawing twice restores it;
+// - while a clip rectangle is set, drawing changes nothing outside it (clear still fills the
+//   whole picture).
 
 #include <QByteArray>
 #include <QColor>
@@ -20,6 +22,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace cizhen {
 
@@ -74,6 +77,7 @@ class Canvas {
   // Setting a brush colour makes the brush solid.
   void setBrushColor(QColor color) { brush_ = {color, BrushStyle::Solid}; }
   void setBrushStyle(BrushStyle style) { brush_.style = style; }
+  void setBrush(const Brush& brush) { brush_ = brush; }
   void setFontName(const QString& name) { font_.name = name; }
   void setFontSize(int points) { font_.points = points; }
   void setFontColor(QColor color) { font_.color = color; }
@@ -87,9 +91,26 @@ class Canvas {
   // Filled with the brush colour, no outline.
   void fillRect(int left, int top, int right, int bottom);
 
+  // While a Clip lives, drawing changes only the pixels inside its area; at its end the clip it
+  // found is back. One drawing step sets one for its own scope.
+  class Clip {
+   public:
+    Clip(Canvas& canvas, const QRect& area) : canvas_(canvas), saved_(canvas.clip_) { canvas.clip_ = area; }
+    ~Clip() { canvas_.clip_ = saved_; }
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+   private:
+    Canvas& canvas_;
+    std::optional<QRect> saved_;
+  };
+
   // CP936 text with its top-left corner at (x, y); the background is filled with the brush
   // colour when the brush is solid, left as it is when hollow.
   void textOut(int x, int y, const QByteArray& cp936Text);
+  // The same, never wider than `width` pixels: a text that would be wider is drawn narrower,
+  // squeezed sideways just enough, at its full height.
+  void textOutWithin(int x, int y, const QByteArray& cp936Text, int width);
 
   // A picture at its natural size, top-left corner at (x, y).
   void draw(int x, int y, const QImage& picture);
@@ -99,17 +120,20 @@ class Canvas {
   struct Pixels {
     QRgb* bits;
     qsizetype stride;
-    int width, height;
+    QRect area;  // the pixels that may change: the image within the clip
     void plot(int x, int y, QRgb color, PenMode mode) const;
   };
   Pixels pixels();
   void stamp(const Pixels& target, int x, int y);  // one pen-sized square centred on (x, y)
+  // The pixels that drawing may change: the whole image, or its part within the clip.
+  QRect drawable() const { return clip_ ? clip_->intersected(image_.rect()) : image_.rect(); }
   void notify(const QRect& rect);
   // The Qt font for the current font state, built again only when name or size change.
   const QFont& qtFont() const;
-  // The text rendered once on a transparent picture; the board draws the same words at
-  // every paint, so they are kept.
-  const QImage& renderedText(const QByteArray& cp936Text);
+  // The text rendered once on a transparent picture, at most `width` pixels wide (0: as wide
+  // as it is); the board draws the same words at every paint, so they are kept.
+  const QImage& renderedText(const QByteArray& cp936Text, int width);
+  void drawText(int x, int y, const QByteArray& cp936Text, int width);
   void blend(int x, int y, const QImage& premultiplied);
 
   QImage image_;
@@ -117,6 +141,7 @@ class Canvas {
   Brush brush_;
   CanvasFont font_;
   QPoint penPosition_{0, 0};
+  std::optional<QRect> clip_;
   std::function<void(const QRect&)> changed_;
   TextListener textDrawn_;
   mutable QFont cachedFont_;

@@ -39,4 +39,60 @@ QByteArray toCp936(QStringView text, char replacement) {
   return encodeOneByOne(text, replacement);
 }
 
+void Utf8Evidence::feed(QByteArrayView bytes) {
+  for (char c : bytes) {
+    if (settled()) return;
+    feedByte(static_cast<unsigned char>(c));
+  }
+}
+
+bool Utf8Evidence::isUtf8(bool complete) const {
+  if (byteOrderMark_) return true;
+  return !invalid_ && sawWideCharacter_ && !(complete && continuationsDue_ > 0);
+}
+
+// The well-formed sequences of Unicode's table 3-7: no overlong forms, no surrogates, nothing
+// above U+10FFFF.
+void Utf8Evidence::feedByte(unsigned char byte) {
+  static constexpr unsigned char kByteOrderMark[] = {0xef, 0xbb, 0xbf};
+  if (fed_ < 3) {
+    markSoFar_ = byte == kByteOrderMark[fed_] && (fed_ == 0 || markSoFar_);
+    byteOrderMark_ = markSoFar_ && fed_ == 2;
+  }
+  ++fed_;
+  if (seenNonAscii_) ++weighed_;
+  if (continuationsDue_ > 0) {
+    if (byte < lowestNext_ || byte > highestNext_) invalid_ = true;
+    lowestNext_ = 0x80;
+    highestNext_ = 0xbf;
+    --continuationsDue_;
+    return;
+  }
+  if (byte < 0x80) return;
+  if (!seenNonAscii_) {
+    seenNonAscii_ = true;
+    weighed_ = 1;
+  }
+  if (byte >= 0xc2 && byte <= 0xdf) {
+    continuationsDue_ = 1;
+  } else if (byte >= 0xe0 && byte <= 0xef) {
+    continuationsDue_ = 2;
+    lowestNext_ = byte == 0xe0 ? 0xa0 : 0x80;
+    highestNext_ = byte == 0xed ? 0x9f : 0xbf;
+    sawWideCharacter_ = true;
+  } else if (byte >= 0xf0 && byte <= 0xf4) {
+    continuationsDue_ = 3;
+    lowestNext_ = byte == 0xf0 ? 0x90 : 0x80;
+    highestNext_ = byte == 0xf4 ? 0x8f : 0xbf;
+    sawWideCharacter_ = true;
+  } else {
+    invalid_ = true;
+  }
+}
+
+QByteArray Utf8ToCp936::convert(QByteArrayView utf8) {
+  const QString text = decoder_.decode(utf8);
+  return toCp936(text, '?');
+}
+
 }  // namespace cizhen

@@ -13,7 +13,8 @@ void installFontSubstitutions() {
   };
   // The board shows English words, so each board font pairs a Latin face of its own style with
   // a Chinese face: a brush (kai) style, a Times-like song, a heavy schoolbook ming, a narrow
-  // sans. Every Latin face is narrow enough for a word to stay inside its cell.
+  // sans. The wide faces keep their look; a word line wider than its cell is drawn squeezed
+  // sideways to fit (the board's word lines), so no face has to be narrow.
   const Mapping mappings[] = {
       {"黑体", {"WenQuanYi Zen Hei"}},
       {"华文行楷", {"P052", "AR PL KaitiM GB", "WenQuanYi Zen Hei"}},

@@ -1,33 +1,174 @@
 #include "platform/TextLineReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "platform/Cp936.h"
 
 namespace cizhen {
 
-std::optional<QByteArray> TextLineReader::readFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
+namespace {
+
+constexpr qint64 kChunkBytes = 64 * 1024;
+// Bytes already read are dropped from the front of the buffer once there are this many.
+constexpr qsizetype kCompactAfter = 64 * 1024;
+
+bool isCp936Lead(char c) { return static_cast<unsigned char>(c) >= 0x81 && static_cast<unsigned char>(c) <= 0xfe; }
+bool isCp936Trail(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x40 && byte <= 0xfe && byte != 0x7f;
+}
+
+QByteArray beforeEndOfText(const QByteArray& bytes) {
+  const qsizetype end = bytes.indexOf(TextLineReader::kEndOfText);
+  return end < 0 ? bytes : bytes.left(end);
+}
+
+// The file's bytes, at most `budget` of them, converted from UTF-8 when the file is UTF-8.
+struct FileChunks {
+  QFile file;
+  qint64 budget;
+  std::optional<Utf8ToCp936> utf8;
+
+  QByteArray next() {
+    if (budget <= 0) return {};
+    const QByteArray bytes = file.read(std::min(kChunkBytes, budget));
+    budget -= bytes.size();
+    if (bytes.isEmpty()) budget = 0;
+    // A converter may hold back the start of a character until the next piece: ask again.
+    if (!utf8 || bytes.isEmpty()) return bytes;
+    const QByteArray converted = utf8->convert(bytes);
+    return converted.isEmpty() ? next() : converted;
+  }
+};
+
+// Reads from the start of the file until the evidence is settled, the text ends or the file
+// does; the file is then back at its start.
+bool fileIsUtf8(QFile& file, qint64 maxBytes) {
+  Utf8Evidence evidence;
+  bool complete = false;
+  for (qint64 read = 0; !evidence.settled() && !complete;) {
+    const QByteArray bytes = file.read(std::min(kChunkBytes, maxBytes - read));
+    read += bytes.size();
+    const QByteArray text = beforeEndOfText(bytes);
+    evidence.feed(text);
+    complete = bytes.isEmpty() || text.size() < bytes.size() || read >= maxBytes;
+  }
+  file.seek(0);
+  return evidence.isUtf8(complete);
+}
+
+// Opens without waiting: a FIFO with no writer would otherwise block here for ever.
+int openForReading(const QString& path) {
+  return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+TextFile::Problem problemWithOpened(int descriptor, qint64 maxBytes) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return TextFile::Problem::CannotOpen;
+  if (!S_ISREG(status.st_mode)) return TextFile::Problem::NotARegularFile;
+  if (status.st_size > maxBytes) return TextFile::Problem::TooLarge;
+  return TextFile::Problem::None;
+}
+
+}  // namespace
+
+TextLineReader::TextLineReader(QByteArray content, Cut cut) : cut_(cut) {
+  take(std::move(content));
+  ended_ = true;
+}
+
+TextLineReader::TextLineReader(Source source, Cut cut) : source_(std::move(source)), cut_(cut) {}
+
+void TextLineReader::take(QByteArray bytes) {
+  const qsizetype end = bytes.indexOf(kEndOfText);
+  if (end >= 0) {
+    bytes.truncate(end);
+    ended_ = true;
+    source_ = nullptr;  // nothing after the end of the text is read
+  }
+  if (position_ >= kCompactAfter) {
+    buffer_.remove(0, position_);
+    position_ = 0;
+  }
+  buffer_.append(bytes);
+}
+
+// Enough bytes for a whole read and the line end after it, unless the text ends first.
+void TextLineReader::fillAhead() {
+  while (!ended_ && buffer_.size() - position_ < kReadLimit + 2) {
+    QByteArray bytes = source_ ? source_() : QByteArray();
+    if (bytes.isEmpty()) {
+      ended_ = true;
+      source_ = nullptr;
+    } else {
+      take(std::move(bytes));
+    }
+  }
 }
 
 bool TextLineReader::next(QByteArray& line) {
-  const qsizetype size = content_.size();
+  fillAhead();
+  const qsizetype size = buffer_.size();
   if (position_ >= size) return false;
 
   const qsizetype start = position_;
-  qsizetype end = start;
+  const qsizetype stop = start + kReadLimit;
   // A carriage return directly before the line feed belongs to the line end.
   auto atLineEnd = [&](qsizetype i) {
-    return content_[i] == '\n' || (content_[i] == '\r' && i + 1 < size && content_[i + 1] == '\n');
+    return buffer_[i] == '\n' || (buffer_[i] == '\r' && i + 1 < size && buffer_[i + 1] == '\n');
   };
-  while (end < size && end - start < kReadLimit && !atLineEnd(end)) ++end;
+  auto characterWidth = [&](qsizetype i) {
+    const bool pair = cut_ == Cut::BetweenCharacters && isCp936Lead(buffer_[i]) && i + 1 < size && isCp936Trail(buffer_[i + 1]);
+    return pair ? 2 : 1;
+  };
+  qsizetype end = start;
+  while (end < size && end < stop && !atLineEnd(end)) {
+    const qsizetype width = characterWidth(end);
+    if (end + width > stop) break;  // the character goes whole into the next read
+    end += width;
+  }
 
-  line = content_.mid(start, end - start);
+  line = buffer_.mid(start, end - start);
   position_ = end;
   // The line end is consumed with the line it closes, also right after a full 99-byte read,
   // so a line of exactly 99 bytes never adds an empty line behind it.
-  if (position_ < size && atLineEnd(position_)) position_ += content_[position_] == '\r' ? 2 : 1;
+  if (position_ < size && atLineEnd(position_)) position_ += buffer_[position_] == '\r' ? 2 : 1;
   return true;
+}
+
+TextFile openTextFile(const QString& path, qint64 maxBytes, TextLineReader::Cut cut) {
+  using Problem = TextFile::Problem;
+  const QFileInfo info(path);
+  if (!info.exists()) return {Problem::CannotOpen, {}};
+  // Checked before opening, so that no device is opened at all, and again on what was opened,
+  // in case the name was given to something else in between.
+  if (!info.isFile()) return {Problem::NotARegularFile, {}};
+  const int descriptor = openForReading(path);
+  if (descriptor < 0) return {Problem::CannotOpen, {}};
+  auto chunks = std::make_shared<FileChunks>();
+  chunks->budget = maxBytes;
+  Problem problem = problemWithOpened(descriptor, maxBytes);
+  if (problem == Problem::None && !chunks->file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    problem = Problem::CannotOpen;
+  if (problem != Problem::None) {
+    ::close(descriptor);
+    return {problem, {}};
+  }
+  if (fileIsUtf8(chunks->file, maxBytes)) chunks->utf8.emplace();
+  return {Problem::None, TextLineReader([chunks] { return chunks->next(); }, cut)};
+}
+
+QByteArray textFileAsCp936(const QByteArray& fileContent) {
+  const QByteArray text = beforeEndOfText(fileContent);
+  Utf8Evidence evidence;
+  evidence.feed(text);
+  return evidence.isUtf8(true) ? Utf8ToCp936().convert(text) : text;
 }
 
 }  // namespace cizhen

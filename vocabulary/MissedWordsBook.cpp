@@ -51,6 +51,8 @@ QString MissedWordsBook::read(QByteArray& content) const {
   QFile file(path_);
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("错词本 %1 打不开，没有记下").arg(path_);
   content = wordFileToCp936(file.read(kLargestBook));
+  // A word file ends at a Ctrl-Z byte, as old editors wrote it: what follows is not the book's.
+  if (const qsizetype end = content.indexOf('\x1a'); end >= 0) content.truncate(end);
   return {};
 }
 
@@ -59,7 +61,9 @@ QString MissedWordsBook::write(const QByteArray& content) const {
   // Written whole to a new file that then takes the old one's place: a failed write leaves
   // the book as it was.
   QSaveFile file(path_);
-  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) return {};
+  // The flush is checked before the commit: a commit whose own flush falls short still puts
+  // the cut file in place.
+  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit()) return {};
   return QStringLiteral("错词本 %1 写不进去").arg(path_);
 }
 

@@ -5,11 +5,10 @@
 namespace cizhen {
 
 std::optional<QList<QByteArray>> readRulesText(const QString& path) {
-  std::optional<QByteArray> content = TextLineReader::readFile(path);
-  if (!content) return std::nullopt;
+  TextFile file = openTextFile(path, kLargestRulesText, TextLineReader::Cut::BetweenCharacters);
+  if (!file.lines) return std::nullopt;
   QList<QByteArray> lines;
-  TextLineReader reader(std::move(*content));
-  for (QByteArray line; reader.next(line);) lines.append(line);
+  for (QByteArray line; file.lines->next(line);) lines.append(line);
   return lines;
 }
 

@@ -1,6 +1,8 @@
 #include "vocabulary/WordFileImport.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <utility>
 
 #include "platform/Cp936.h"
 #include "platform/TextLineReader.h"
@@ -9,33 +11,93 @@ namespace cizhen {
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  return file.write(content) == content.size() && file.flush();
+// Why a side file was left as it was; empty when it was written.
+QString writeSideFile(const QString& path, const QByteArray& content) {
+  // QSaveFile would follow a link and rewrite whatever it points to, perhaps outside the
+  // list's folder, and would put a regular file in the place of a FIFO or a device.
+  const QFileInfo info(path);
+  if (info.isSymLink() || (info.exists() && !info.isFile()))
+    return QStringLiteral("它不是普通文件（链接、管道、设备或文件夹），没有动它");
+  // Written whole to a new file that then takes the old one's place: a failed write leaves the
+  // old file as it was. The explicit flush matters: Qt 6.4's commit() loses an error that the
+  // flush inside it meets (a short write on a full disk) and puts the cut file in place.
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit()) return {};
+  return QStringLiteral("写不进去，原来的文件没有变");
 }
 
-void writeSideFiles(const SideFiles& files, const QDir& folder, QList<QByteArray>& memo1) {
+QStringList writeSideFiles(const SideFiles& files, const QDir& folder) {
   const struct {
     const char* name;
     const QByteArray& content;
   } outputs[] = {{kNumberedWordsFile, files.numberedWords},
                  {kNumberedMeaningsFile, files.numberedMeanings},
                  {kHardWordsFile, files.hardWords}};
-  for (const auto& output : outputs)
-    if (!writeFile(folder.filePath(QString::fromLatin1(output.name)), output.content))
-      memo1.append(cp936("无法写入文件 ") + output.name);
+  QStringList notices;
+  for (const auto& output : outputs) {
+    const QString name = QString::fromLatin1(output.name);
+    const QString problem = writeSideFile(folder.filePath(name), output.content);
+    if (!problem.isEmpty()) notices.append(QStringLiteral("无法写入文件 %1：%2").arg(name, problem));
+  }
+  return notices;
+}
+
+WordFileRefusal refusalOf(TextFile::Problem problem) {
+  switch (problem) {
+    case TextFile::Problem::None:
+      return WordFileRefusal::None;
+    case TextFile::Problem::NotARegularFile:
+      return WordFileRefusal::NotARegularFile;
+    case TextFile::Problem::TooLarge:
+      return WordFileRefusal::TooLarge;
+    case TextFile::Problem::CannotOpen:
+      break;
+  }
+  return WordFileRefusal::CannotOpen;
 }
 
 }  // namespace
 
+WordFileImport runWordFileImport(const QString& path, const ImportOptions& options, WordTable& table, const QDir& sideFileFolder) {
+  WordFileImport outcome;
+  std::optional<ImportResult> result;
+  {
+    TextFile file = openTextFile(path, kLargestWordFile);
+    outcome.refusal = refusalOf(file.problem);
+    if (!file.lines) return outcome;
+    result = importWords(*file.lines, options, table);
+  }  // the word file is closed before a side file takes the place of the very same file
+  if (result->overLineLimit) {
+    outcome.refusal = WordFileRefusal::TooManyLines;
+    return outcome;
+  }
+  if (result->sideFiles) {
+    outcome.sideFileNotices = writeSideFiles(*std::exchange(result->sideFiles, SideFiles()), sideFileFolder);
+    for (const QString& notice : outcome.sideFileNotices) result->memo1.append(toCp936(notice));
+  }
+  outcome.result = std::move(result);
+  return outcome;
+}
+
 std::optional<ImportResult> importWordFile(const QString& path, const ImportOptions& options, WordTable& table,
                                            const QDir& sideFileFolder) {
-  const std::optional<QByteArray> content = TextLineReader::readFile(path);
-  if (!content) return std::nullopt;
-  ImportResult result = importWords(wordFileToCp936(*content), options, table);
-  if (result.sideFiles) writeSideFiles(*result.sideFiles, sideFileFolder, result.memo1);
-  return result;
+  return runWordFileImport(path, options, table, sideFileFolder).result;
+}
+
+QString refusalNotice(WordFileRefusal refusal, const QString& path) {
+  switch (refusal) {
+    case WordFileRefusal::None:
+      return {};
+    case WordFileRefusal::NotARegularFile:
+      return QStringLiteral("%1 不是普通文件（是文件夹、管道或设备），没有导入").arg(path);
+    case WordFileRefusal::TooLarge:
+      return QStringLiteral("%1 太大：词表最多 %2 MB，没有导入").arg(path).arg(kLargestWordFile / (1024 * 1024));
+    case WordFileRefusal::TooManyLines:
+      return QStringLiteral("%1 太长：起始数为 0 时最多列出 %2 行，没有导入").arg(path).arg(kListModeLineLimit);
+    case WordFileRefusal::CannotOpen:
+      break;
+  }
+  return QStringLiteral("打开文件出错!");
 }
 
 }  // namespace cizhen

@@ -1,21 +1,12 @@
 #include "vocabulary/WordImport.h"
 
-#include <QStringDecoder>
-
 #include "platform/Cp936.h"
-#include "platform/TextLineReader.h"
 
 namespace cizhen {
 
 namespace {
 
 constexpr int kWordLimit = WordTable::kSlots;
-
-bool hasNonAscii(const QByteArray& bytes) {
-  for (char c : bytes)
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  return false;
-}
 
 QByteArray number(int value) { return QByteArray::number(value); }
 
@@ -33,6 +24,10 @@ class Importer {
     const char marker = rawLine.isEmpty() ? '\n' : rawLine[0];
     const QByteArray text = linePosition_ % 2 != 0 ? rawLine.mid(1) : rawLine;
     ++linesRead_;
+    if (options_.startNumber == 0 && linesRead_ > kListModeLineLimit) {
+      result_.overLineLimit = true;
+      return false;
+    }
     if (linesRead_ == 1) result_.title = rawLine;
     if (!updateHardWordState(marker)) return true;
     if (linesRead_ < 2LL * options_.startNumber) return true;
@@ -139,22 +134,18 @@ class Importer {
 
 }  // namespace
 
-QByteArray wordFileToCp936(const QByteArray& fileContent) {
-  static const QByteArray kByteOrderMark("\xef\xbb\xbf");
-  const bool marked = fileContent.startsWith(kByteOrderMark);
-  if (!marked && !hasNonAscii(fileContent)) return fileContent;
-  QStringDecoder utf8(QStringDecoder::Utf8);  // drops a leading byte-order mark
-  const QString text = utf8.decode(fileContent);
-  if (!marked && utf8.hasError()) return fileContent;  // not UTF-8: CP936 as it stands
-  return toCp936(text, '?');
+QByteArray wordFileToCp936(const QByteArray& fileContent) { return textFileAsCp936(fileContent); }
+
+ImportResult importWords(TextLineReader& lines, const ImportOptions& options, WordTable& table) {
+  Importer importer(options, table);
+  for (QByteArray line; lines.next(line);)
+    if (!importer.take(line)) break;
+  return importer.finish();
 }
 
 ImportResult importWords(const QByteArray& cp936Text, const ImportOptions& options, WordTable& table) {
-  Importer importer(options, table);
-  TextLineReader reader(cp936Text);
-  for (QByteArray line; reader.next(line);)
-    if (!importer.take(line)) break;
-  return importer.finish();
+  TextLineReader lines(cp936Text);
+  return importWords(lines, options, table);
 }
 
 DisplayLines splitWord(const QByteArray& word, int fontParity) {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/TextLineReader.h"
 #include "vocabulary/WordTable.h"
 
 namespace cizhen {
@@ -36,18 +37,29 @@ struct ImportResult {
   int slotsWritten = 0;     // slots 0 .. slotsWritten-1 received a word or a meaning
   QByteArray title;         // the file's first line, which names the list
   std::optional<SideFiles> sideFiles;  // only when this import writes them
+  // List mode stopped reading at kListModeLineLimit lines: the file is too long to list, and
+  // what was read of it is not to be shown or saved.
+  bool overLineLimit = false;
 };
+
+// The most lines a list-mode import reads. List mode shows every line of the file in Memo1; a
+// file of millions of (empty) lines would hold the window for minutes and take gigabytes, while
+// 200,000 lines take it about 0.8 s and 140 MB (bench/WordImportBench.cpp).
+inline constexpr long long kListModeLineLimit = 200000;
 
 // True when this import writes the side files (and so creates or empties them).
 inline bool writesSideFiles(const ImportOptions& options) {
   return options.startNumber == 0 && options.saveToggle % 2 != 0;
 }
 
-// A word file's text as CP936: UTF-8 files (with a byte-order mark, or valid UTF-8 with at
-// least one non-ASCII character) are converted, with "?" for what CP936 cannot hold.
+// A whole word file's text as CP936, up to its first Ctrl-Z: a UTF-8 file (a byte-order mark,
+// or valid UTF-8 with a character from U+0800 up) is converted, with "?" for what CP936 cannot
+// hold; anything else is GB2312 as it stands.
 QByteArray wordFileToCp936(const QByteArray& fileContent);
 
-// Runs the import over a word file's CP936 text, writing into `table` from slot 0.
+// Runs the import over the lines of a word file's CP936 text, writing into `table` from slot
+// 0. Lines are taken from `lines` only as far as the import needs them.
+ImportResult importWords(TextLineReader& lines, const ImportOptions& options, WordTable& table);
 ImportResult importWords(const QByteArray& cp936Text, const ImportOptions& options, WordTable& table);
 
 // The two display lines of a word, split by the font parity (0 or 1).

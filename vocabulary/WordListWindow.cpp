@@ -79,14 +79,15 @@ void TForm3::Button1Click() {
   if (!path) return;
   // The chosen file's folder becomes the current directory; the side files are written there.
   QDir::setCurrent(QFileInfo(*path).absolutePath());
-  const std::optional<ImportResult> result = importWordFile(*path, options, table_, QDir::current());
-  if (!result) {
-    notices_.messageBox(QStringLiteral("打开文件出错!"), QStringLiteral("出错信息"));
+  const WordFileImport outcome = runWordFileImport(*path, options, table_, QDir::current());
+  if (!outcome.result) {
+    // A file that is no word list to import (a folder, a FIFO, one far too long) says why.
+    notices_.messageBox(refusalNotice(outcome.refusal, *path), QStringLiteral("出错信息"));
     return;
   }
-  fill(Memo1, result->memo1);
-  fill(Memo2, result->memo2);
-  remember(*path, *result);
+  fill(Memo1, outcome.result->memo1);
+  fill(Memo2, outcome.result->memo2);
+  remember(*path, *outcome.result);
 }
 
 // An import that filled the table is the one the next start-up repeats.

@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
@@ -75,6 +76,22 @@ TEST_F(BattleWindowTest, AnyMouseButtonShowsAUnitsWord) {
   window.FormPaint();
   press({4 * 72 + 20, 9 * 35 + 20}, Qt::MiddleButton);
   EXPECT_EQ(pixel(152, 535), kSilver);
+}
+
+// The window opens at the top-left corner of the screen's free area, frame included, so the
+// whole board is in sight from the top-left and the title bar stays on the screen (a dialog
+// would be centred over the screen, cutting off the board's bottom on a low one).
+TEST_F(BattleWindowTest, OpensAtTheTopLeftOfTheScreenWithTheWholeBoardInSight) {
+  open();
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_EQ(window.frameGeometry().topLeft(), screen.topLeft());
+  // The board's frame, 4..796 across and 1..550 down, and the "pass" button beside the strip.
+  const QRect board(window.mapToGlobal(QPoint(4, 1)), window.mapToGlobal(QPoint(796, 550)));
+  EXPECT_TRUE(screen.contains(board)) << board.x() << "," << board.y() << " on " << screen.width() << "x" << screen.height();
+  EXPECT_TRUE(screen.contains(window.findChild<QPushButton*>(QStringLiteral("Button1"))->frameGeometry().translated(window.mapToGlobal(QPoint(0, 0)))));
+  window.hide();
+  open();  // opened again for the next game: still there
+  EXPECT_EQ(window.frameGeometry().topLeft(), screen.topLeft());
 }
 
 TEST_F(BattleWindowTest, ReopeningStartsANewGame) {

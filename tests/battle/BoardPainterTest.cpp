@@ -1,13 +1,18 @@
-// Pixels of the board: frame and grid, the bars of a unit's label, the word lines, an erased
-// cell, and the concealment of grade-3 units in network games.
+// Pixels of the board: frame and grid, the bars of a unit's label, the word lines (long ones
+// kept inside their cell), an erased cell, the start text kept inside the status strip, the
+// arsenal's mark, and the concealment of grade-3 units in network games.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "battle/BoardColours.h"
 #include "battle/BoardPainter.h"
+#include "battle/TurnEnd.h"
+#include "battle/TurnRecord.h"
 #include "support/BattleHarness.h"
+#include "vocabulary/WordImport.h"
 
 namespace cizhen {
 namespace {
@@ -84,6 +89,32 @@ TEST_P(HealthBarTest, RedBarOverTheGreenBase) {
 
 INSTANTIATE_TEST_SUITE_P(Label, HealthBarTest, ::testing::Values(BarCase{100.0f, 45}, BarCase{50.0f, 24}, BarCase{2.0f, -1}, BarCase{-20.0f, -1}));
 
+struct BarEndCase {
+  int column;
+  float health;
+  int end;  // the first pixel after the bar, as an offset from the cell's x; 5 for no bar
+};
+void PrintTo(const BarEndCase& c, std::ostream* out) { *out << "column " << c.column << " health " << c.health; }
+
+class HealthBarEndTest : public BoardPainterTest, public ::testing::WithParamInterface<BarEndCase> {};
+
+// Healths a little below a whole bar length: x + 5 plus the length lies just below a whole
+// number, which a single-precision sum rounds up to it, one pixel too far.
+TEST_P(HealthBarEndTest, TheBarEndsAtTheWholePartOfTheExactSum) {
+  const BarEndCase& c = GetParam();
+  const int x = cellX(c.column), y = cellY(6);
+  h.placeUnit(Side::Red, 7, c.column, 6, 0, 0, c.health);
+  drawUnitLabel(h.battle, Side::Red, x, y, 7, LabelStyle::Normal);
+  EXPECT_EQ(healthBarEnd(x, c.health), x + c.end);
+  for (int dx = 4; dx <= 47; ++dx) EXPECT_EQ(h.pixel(x + dx, y + 29) == kRed, dx >= 5 && dx < c.end) << "x + " << dx;
+}
+
+INSTANTIATE_TEST_SUITE_P(Label, HealthBarEndTest,
+                         ::testing::Values(BarEndCase{0, 78.0487747f, 36}, BarEndCase{1, 2.43901539f, 5},
+                                           BarEndCase{3, 99.9999924f, 45}, BarEndCase{5, 48.7804489f, 24},
+                                           BarEndCase{7, 2.4389503f, 5}, BarEndCase{10, 99.9999924f, 45},
+                                           BarEndCase{10, 100.0f, 46}));
+
 TEST_F(BoardPainterTest, LevelBarOverTheThinBase) {
   const int x = cellX(2), y = cellY(3);
   h.placeUnit(Side::Blue, 3, 2, 3, 1, 0, 100.0f, 3);
@@ -120,8 +151,8 @@ TEST_P(WordLineTest, SizeAndPlaceOfTheWordLines) {
   canvas.setFontName(h.canvas.font().name);
   canvas.setFontSize(c.points);
   canvas.setFontColor(Qt::blue);
-  canvas.textOut(cellX(0) + 2, cellY(0) + c.firstLineY, h.words.wordLine1[5]);
-  if (c.secondLineY >= 0) canvas.textOut(cellX(0) + 2, cellY(0) + c.secondLineY, h.words.wordLine2[5]);
+  canvas.textOutWithin(cellX(0) + 2, cellY(0) + c.firstLineY, h.words.wordLine1[5], kWordLineRoom);
+  if (c.secondLineY >= 0) canvas.textOutWithin(cellX(0) + 2, cellY(0) + c.secondLineY, h.words.wordLine2[5], kWordLineRoom);
   const QRect textArea(cellX(0), cellY(0), 72, 27);
   EXPECT_EQ(h.canvas.image().copy(textArea), canvas.image().copy(textArea));
 }
@@ -216,6 +247,181 @@ TEST_F(BoardPainterTest, AConcealedUnitIsNotDrawnAtAPaint) {
   h.placeUnit(Side::Blue, 1, 1, 1);
   h.paint(1);
   EXPECT_EQ(h.pixel(cellX(0) + 10, cellY(0) + 29), kRed);
+}
+
+struct LongLineCase {
+  int fontChoice;
+  int parity;  // the word split's font parity
+  char letter;
+  int length;
+};
+void PrintTo(const LongLineCase& c, std::ostream* out) {
+  *out << "font " << c.fontChoice << " parity " << c.parity << " " << c.length << " x " << c.letter;
+}
+
+class LongWordTest : public BoardPainterTest, public ::testing::WithParamInterface<LongLineCase> {};
+
+// The longest lines of each size step, in wide letters: every line stays between its start,
+// 2 pixels into the cell, and the grid line on the cell's right, and still uses the room.
+TEST_P(LongWordTest, EveryLineStaysInsideItsCell) {
+  const LongLineCase& c = GetParam();
+  h.paint(c.fontChoice);  // the first paint chooses the board font
+  const QByteArray word(c.length, c.letter);
+  const DisplayLines lines = splitWord(word, c.parity);
+  h.words.word[5] = word;
+  h.words.wordLength[5] = c.length;
+  h.words.wordLine1[5] = lines.line1;
+  h.words.wordLine2[5] = lines.line2;
+  const int column = 3, row = 7, x = cellX(column), y = cellY(row);
+  h.placeUnit(Side::Blue, 1, column, row, 0, 5);
+  h.canvas.clear(Qt::white);
+  drawUnitLabel(h.battle, Side::Blue, x, y, 1, LabelStyle::Normal);
+
+  // Blue lettering on white: every inked pixel keeps full blue; the bars are green and red.
+  int left = 1000, right = -1, inked = 0;
+  for (int py = y - 2; py < y + 28; ++py)
+    for (int px = x - 72; px < x + 144; ++px) {
+      const QRgb p = h.pixel(px, py);
+      if (p == qRgb(255, 255, 255) || qBlue(p) != 255) continue;
+      left = std::min(left, px), right = std::max(right, px), ++inked;
+    }
+  EXPECT_GE(left, x + 2);
+  EXPECT_LE(right, x + 70) << "past the cell by " << right - (x + 70);
+  EXPECT_GE(right, x + 60) << "a long line uses its room";
+  EXPECT_GT(inked, 4 * c.length);
+}
+
+std::vector<LongLineCase> longLineCases() {
+  std::vector<LongLineCase> cases;
+  // 8 letters at size 11, 10 at size 10, 18 at size 9 and 32 (two full lines) at size 8.
+  for (int fontChoice = 0; fontChoice < 4; ++fontChoice)
+    for (int parity = 0; parity < 2; ++parity)
+      for (char letter : {'m', 'w', 'W'})
+        for (int length : {8, 10, 18, 32}) cases.push_back({fontChoice, parity, letter, length});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Label, LongWordTest, ::testing::ValuesIn(longLineCases()));
+
+// The last rows of the window under the strip, as the frame and the strip leave them at a later
+// paint: the strip's border (y 549) from x 5 to 794, the frame's bottom line (y 550) from x 4 to
+// 796 with its sides at x 4 and 796, nothing below.
+QRgb frameRowPixel(int x, int y) {
+  const QRgb background = testing::kBackground.rgb();
+  if (y == 549) return x == 4 || (x >= 5 && x <= 794) || x == 796 ? kGreen : background;
+  if (y == 550) return x >= 4 && x <= 796 ? kGreen : background;
+  return background;
+}
+
+class StripTextTest : public BoardPainterTest, public ::testing::WithParamInterface<int> {};
+
+// The start text takes the size the last text left: after an info line, 12 points, whose "pass"
+// reaches below the strip unless it is kept inside.
+TEST_P(StripTextTest, TheStartTextLeavesTheStripBorderAndTheFrame) {
+  h.paint(GetParam());
+  for (int points : {11, 12, 14}) {
+    h.canvas.setFontSize(points);
+    h.canvas.clear(testing::kBackground);
+    h.paint(GetParam());
+    for (int y = 549; y <= 552; ++y)
+      for (int x = 0; x < 800; ++x) ASSERT_EQ(h.pixel(x, y), frameRowPixel(x, y)) << points << " points at " << x << "," << y;
+    int inked = 0;  // the text itself is still there
+    for (int y = 532; y < 549; ++y)
+      for (int x = 208; x < 640; ++x) inked += qBlue(h.pixel(x, y)) > qRed(h.pixel(x, y)) + 60;
+    EXPECT_GT(inked, 200) << points;
+  }
+}
+
+// A pass writes the gold and soldier counts and the year on the strip at 11 points; their Han
+// glyphs reach below the strip's inside unless they are kept there. The pass's own silver fill
+// covers the strip's border from x 150 to 649, so there only green or silver may remain.
+TEST_P(StripTextTest, ThePassTextsLeaveTheFrame) {
+  BattleHarness board;
+  board.setWord(0, "cat", "n. 猫");
+  board.state.opponentMode = 0;
+  board.paint(GetParam());
+  const QImage below = board.canvas.image().copy(0, 550, 800, 3);
+  NoSender peer;
+  NoQuiz quiz;
+  TurnEndLinks links{peer, quiz};
+  Button1Click(board.battle, links);
+  ASSERT_EQ(board.state.passCount, 1);
+  EXPECT_EQ(board.canvas.image().copy(0, 550, 800, 3), below);
+  for (int x = 5; x < 795; ++x) {
+    const QRgb p = board.pixel(x, 549);
+    EXPECT_TRUE(p == kGreen || p == kSilver) << "ink at " << x << ",549";
+  }
+  int inked = 0;  // the counts are written all the same
+  for (int y = 532; y < 549; ++y)
+    for (int x = 160; x < 640; ++x) inked += board.pixel(x, y) != kSilver && board.pixel(x, y) != kGreen;
+  EXPECT_GT(inked, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strip, StripTextTest, ::testing::Values(1, 2, 3, 4));
+
+struct ArsenalCase {
+  int opponentMode;
+  Side hiddenSide;
+  QPoint arsenal;
+};
+void PrintTo(const ArsenalCase& c, std::ostream* out) { *out << "mode " << c.opponentMode; }
+
+class HiddenOnArsenalTest : public BoardPainterTest, public ::testing::WithParamInterface<ArsenalCase> {};
+
+// An enemy grade-3 unit alone on its own arsenal is hidden: the cell looks exactly like the
+// empty arsenal, mark and all, so its look gives nothing away.
+TEST_P(HiddenOnArsenalTest, TheArsenalLooksEmpty) {
+  const ArsenalCase& c = GetParam();
+  const QRect cell(cellX(c.arsenal.x()), cellY(c.arsenal.y()), 72, 35);
+  auto paintedCell = [&](bool withHiddenUnit) {
+    BattleHarness board;
+    board.setWord(0, "responsibility");
+    board.state.opponentMode = c.opponentMode;
+    board.paint(1);
+    if (withHiddenUnit) {
+      board.placeUnit(c.hiddenSide, 4, c.arsenal.x(), c.arsenal.y(), 3);
+      EXPECT_TRUE(isConcealed(board.state, c.arsenal.x(), c.arsenal.y(), board.state.unitAt(c.arsenal)));
+    }
+    board.canvas.clear(testing::kBackground);
+    board.paint(1);
+    return board.canvas.image().copy(cell);
+  };
+  const QImage empty = paintedCell(false);
+  EXPECT_EQ(paintedCell(true), empty);
+  int marked = 0;  // and the empty arsenal does carry its mark
+  for (int y = 0; y < empty.height(); ++y)
+    for (int x = 0; x < empty.width(); ++x) marked += qBlue(empty.pixel(x, y)) > qRed(empty.pixel(x, y)) + 60;
+  EXPECT_GT(marked, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arsenal, HiddenOnArsenalTest,
+                         ::testing::Values(ArsenalCase{1, Side::Red, kRedArsenal}, ArsenalCase{2, Side::Blue, kBlueArsenal}));
+
+// A press leaves a solid silver brush; the board redrawn after it (as a pass redraws it) must not
+// put a silver box behind "兵工厂", and must hand the brush back as it found it.
+TEST_F(BoardPainterTest, TheArsenalMarkIsDrawnHollowAndKeepsTheBrush) {
+  auto cellAfterRedraw = [](bool solidBrushBefore) {
+    BattleHarness board;
+    board.paint(1);
+    if (solidBrushBefore)
+      board.canvas.setBrushColor(colours::kSilver);
+    else
+      board.canvas.setBrushStyle(BrushStyle::Hollow);
+    board.canvas.clear(testing::kBackground);
+    drawBoardCell(board.battle, kBlueArsenal.x(), kBlueArsenal.y());
+    EXPECT_EQ(board.canvas.brush().style, solidBrushBefore ? BrushStyle::Solid : BrushStyle::Hollow);
+    if (solidBrushBefore) {
+      EXPECT_EQ(board.canvas.brush().color, colours::kSilver);
+    }
+    return board.canvas.image().copy(QRect(cellX(kBlueArsenal.x()), cellY(kBlueArsenal.y()), 72, 35));
+  };
+  const QImage hollow = cellAfterRedraw(false);
+  const QImage afterAPress = cellAfterRedraw(true);
+  int silver = 0;
+  for (int y = 0; y < afterAPress.height(); ++y)
+    for (int x = 0; x < afterAPress.width(); ++x) silver += afterAPress.pixel(x, y) == kSilver && hollow.pixel(x, y) != kSilver;
+  EXPECT_EQ(silver, 0);
+  EXPECT_EQ(afterAPress, hollow);
 }
 
 TEST_F(BoardPainterTest, BoardFontFollowsTheFontChoiceModFour) {

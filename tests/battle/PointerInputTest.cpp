@@ -52,10 +52,33 @@ TEST_F(PointerInputTest, InfoLineJoinsTheWordLinesAndShowsTheMeaning) {
   expected.canvas.setFontSize(12);
   expected.canvas.setBrushColor(QColor(192, 192, 192));
   expected.canvas.rectangle(151, 528, 661, 550);
-  expected.canvas.textOut(155, 530, cp936("abcdefghijkl: n. 十二个字母"));
+  {
+    const Canvas::Clip insideTheStrip(expected.canvas, QRect(QPoint(6, 529), QPoint(793, 548)));
+    expected.canvas.textOut(155, 530, cp936("abcdefghijkl: n. 十二个字母"));
+  }
   const QRect strip(151, 528, 510, 22);
   EXPECT_EQ(h.canvas.image().copy(strip), expected.canvas.image().copy(strip));
   EXPECT_EQ(h.canvas.font().points, 12);
+}
+
+// The info line's text, on its silver background as tall as the 12-point font, stays inside
+// the strip: the strip's border (y 549), the frame (y 550) and the rows below keep what the
+// board's paint left there, in every board font and for meanings that reach below the line.
+TEST_F(PointerInputTest, TheInfoLineLeavesTheStripBorderAndTheFrame) {
+  for (int fontChoice : {1, 2, 3, 4}) {
+    BattleHarness board;
+    board.setWord(0, "typography", "n. 印刷术 (gjpqy)");
+    board.placeUnit(Side::Red, 2, 4, 6, 0, 0);
+    board.paint(fontChoice);
+    QImage below = board.canvas.image().copy(0, 549, 800, 4);
+    FormMouseDown(board.battle, cellX(4) + 10, cellY(6) + 10);
+    EXPECT_EQ(board.canvas.image().copy(0, 549, 800, 4), below) << "font " << fontChoice;
+    EXPECT_EQ(board.pixel(620, 540), kSilver);  // the info box, right of the text
+    int inked = 0;  // the text is drawn all the same
+    for (int y = 530; y < 549; ++y)
+      for (int x = 155; x < 400; ++x) inked += qBlue(board.pixel(x, y)) > qRed(board.pixel(x, y)) + 60;
+    EXPECT_GT(inked, 150) << "font " << fontChoice;
+  }
 }
 
 TEST_F(PointerInputTest, AnEmptyCellShowsNoInfoLine) {

@@ -1,9 +1,13 @@
 // The canvas's pixel rules, which the board layout depends on: lines stop before their end
-// point, rectangles leave their right and bottom edges, not-xor drawn twice undoes itself.
+// point, rectangles leave their right and bottom edges, not-xor drawn twice undoes itself,
+// nothing changes outside a clip, and text given a width never passes it.
 
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "platform/Canvas.h"
@@ -156,6 +160,113 @@ TEST(Canvas, TextOnASolidBrushFillsItsBox) {
   canvas.textOut(4, 4, QByteArray("ab"));
   EXPECT_EQ(canvas.pixel(4, 4), qRgb(192, 192, 192));
   EXPECT_EQ(canvas.pixel(3, 4), kWhite);
+}
+
+struct ClipCase {
+  const char* name;
+  std::function<void(Canvas&)> draw;
+};
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
+class ClipTest : public ::testing::TestWithParam<ClipCase> {};
+
+// Each kind of drawing, run across a clip: it changes pixels inside the clip and none outside;
+// once the clip's scope ends the same drawing reaches outside again.
+TEST_P(ClipTest, DrawingChangesNothingOutsideTheClip) {
+  const QRect clip(QPoint(10, 10), QPoint(29, 24));
+  Canvas canvas(40, 40, Qt::white);
+  QRect reported;
+  canvas.setChangeListener([&](const QRect& rect) { reported |= rect; });
+  {
+    const Canvas::Clip inside(canvas, clip);
+    GetParam().draw(canvas);
+  }
+  const auto changed = painted(canvas);
+  EXPECT_FALSE(changed.empty());
+  for (const auto& [x, y] : changed) EXPECT_TRUE(clip.contains(x, y)) << x << "," << y;
+  EXPECT_TRUE(clip.contains(reported)) << "the window is told only of what changed";
+
+  Canvas unclipped(40, 40, Qt::white);
+  GetParam().draw(unclipped);
+  EXPECT_FALSE(std::includes(block(10, 10, 29, 24).begin(), block(10, 10, 29, 24).end(), painted(unclipped).begin(),
+                             painted(unclipped).end()))
+      << "the drawing reaches outside the clip when none is set";
+  for (const auto& [x, y] : changed) EXPECT_EQ(canvas.pixel(x, y), unclipped.pixel(x, y)) << x << "," << y;
+}
+
+QImage blackPicture(QImage::Format format) {
+  QImage picture(30, 30, format);
+  picture.fill(Qt::black);
+  return picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, ClipTest,
+    ::testing::Values(ClipCase{"line",
+                               [](Canvas& c) {
+                                 c.setPenWidth(3);
+                                 c.moveTo(0, 12);
+                                 c.lineTo(39, 12);
+                               }},
+                      ClipCase{"diagonal", [](Canvas& c) { c.lineTo(39, 39); }},
+                      ClipCase{"rectangle", [](Canvas& c) { c.setBrushColor(Qt::gray), c.rectangle(5, 5, 35, 35); }},
+                      ClipCase{"fill", [](Canvas& c) { c.setBrushColor(Qt::gray), c.fillRect(0, 0, 40, 40); }},
+                      ClipCase{"text_on_a_solid_brush", [](Canvas& c) {
+                                 c.setBrushColor(Qt::gray);
+                                 c.setFontSize(20);
+                                 c.textOut(2, 2, "Wg");
+                               }},
+                      ClipCase{"picture", [](Canvas& c) { c.draw(5, 5, blackPicture(QImage::Format_RGB32)); }},
+                      ClipCase{"picture_with_alpha", [](Canvas& c) { c.draw(5, 5, blackPicture(QImage::Format_ARGB32)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Canvas, ClipsNestAndEachScopePutsBackTheOneItFound) {
+  Canvas canvas(40, 40, Qt::white);
+  canvas.setBrushColor(Qt::black);
+  {
+    const Canvas::Clip outer(canvas, QRect(0, 0, 20, 40));
+    {
+      const Canvas::Clip inner(canvas, QRect(0, 0, 10, 10));
+      canvas.fillRect(0, 0, 40, 40);
+      EXPECT_EQ(painted(canvas), block(0, 0, 9, 9));
+    }
+    canvas.fillRect(0, 0, 40, 40);
+    EXPECT_EQ(painted(canvas), block(0, 0, 19, 39));
+  }
+  canvas.fillRect(0, 0, 40, 40);
+  EXPECT_EQ(painted(canvas), block(0, 0, 39, 39));
+}
+
+// The columns and rows that text left ink in.
+QRect inkOf(const Canvas& canvas) {
+  QRect ink;
+  for (const auto& [x, y] : painted(canvas)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST(Canvas, TextWithinAWidthIsSqueezedSidewaysOnlyWhenItIsWider) {
+  const QByteArray wide("mmmmmmmmmmmmmmmm");
+  Canvas natural(300, 40, Qt::white), within(300, 40, Qt::white);
+  for (Canvas* canvas : {&natural, &within}) {
+    canvas->setBrushStyle(BrushStyle::Hollow);
+    canvas->setFontSize(8);
+  }
+  natural.textOut(10, 5, wide);
+  within.textOutWithin(10, 5, wide, 69);
+  const QRect full = inkOf(natural), squeezed = inkOf(within);
+  ASSERT_GT(full.width(), 69);
+  EXPECT_GE(squeezed.left(), 10);
+  EXPECT_LE(squeezed.right(), 10 + 68);
+  EXPECT_GE(squeezed.right(), 10 + 60) << "squeezed just enough, not shrunk";
+  // The same height; smoothing of the squeezed outlines may shade one more row.
+  EXPECT_LE(std::abs(squeezed.top() - full.top()), 1);
+  EXPECT_LE(std::abs(squeezed.bottom() - full.bottom()), 1);
+
+  // A text that fits is drawn exactly as it would be without the width.
+  Canvas shortNatural(300, 40, Qt::white), shortWithin(300, 40, Qt::white);
+  shortNatural.textOut(10, 5, "cat");
+  shortWithin.textOutWithin(10, 5, "cat", 69);
+  EXPECT_EQ(shortWithin.image(), shortNatural.image());
 }
 
 TEST(Canvas, PictureIsDrawnAtNaturalSizeAndReportsTheChange) {

@@ -1,32 +1,69 @@
-// How text files are cut into lines: 99 bytes a read, "\n" or "\r\n" ends a line.
+// How text files are cut into lines: 99 bytes a read, "\n" or "\r\n" ends a line, Ctrl-Z ends
+// the text; how a file is opened (regular files only) and read (as far as asked, as CP936).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QList>
 
+#include "platform/Cp936.h"
 #include "platform/TextLineReader.h"
+#include "support/TempFolder.h"
 
 namespace cizhen {
 namespace {
 
-QList<QByteArray> linesOf(const QByteArray& content) {
+using Cut = TextLineReader::Cut;
+
+QList<QByteArray> linesOf(TextLineReader& reader) {
   QList<QByteArray> lines;
-  TextLineReader reader(content);
   for (QByteArray line; reader.next(line);) lines.append(line);
   return lines;
+}
+
+QList<QByteArray> linesOf(const QByteArray& content, Cut cut = Cut::AtByte) {
+  TextLineReader reader(content, cut);
+  return linesOf(reader);
+}
+
+// The same text handed over in pieces of `size` bytes, as a file is read.
+QList<QByteArray> linesInPieces(const QByteArray& content, qsizetype size, Cut cut = Cut::AtByte) {
+  qsizetype offset = 0;
+  TextLineReader reader(
+      [&] {
+        const QByteArray piece = content.mid(offset, size);
+        offset += piece.size();
+        return piece;
+      },
+      cut);
+  return linesOf(reader);
+}
+
+// `characters` double-byte GB2312 characters.
+QByteArray chinese(int characters) {
+  const QString cycle = QStringLiteral("词阵对弈规则兵工厂");
+  QString text;
+  for (int i = 0; i < characters; ++i) text += cycle[i % cycle.size()];
+  return toCp936(text);
 }
 
 struct ReadCase {
   const char* name;
   QByteArray content;
   QList<QByteArray> lines;
+  Cut cut = Cut::AtByte;
 };
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
-
 class TextLineReaderTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(TextLineReaderTest, CutsLines) { EXPECT_EQ(linesOf(GetParam().content), GetParam().lines); }
+TEST_P(TextLineReaderTest, CutsLines) {
+  const ReadCase& c = GetParam();
+  EXPECT_EQ(linesOf(c.content, c.cut), c.lines);
+  // Read in pieces, the text gives the same lines, whatever the size of the pieces.
+  for (const qsizetype size : {1, 2, 3, 100, 4096}) EXPECT_EQ(linesInPieces(c.content, size, c.cut), c.lines) << "pieces of " << size;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     TextFiles, TextLineReaderTest,
@@ -39,12 +76,148 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"empty_lines_kept", "\n\nx", {"", "", "x"}},
         ReadCase{"150_bytes_read_as_99_and_51", QByteArray(150, 'x') + "\n", {QByteArray(99, 'x'), QByteArray(51, 'x')}},
         ReadCase{"exactly_99_bytes_is_one_line", QByteArray(99, 'y') + "\r\nz", {QByteArray(99, 'y'), "z"}},
-        ReadCase{"nul_bytes_stay_in_the_line", QByteArray("a\0b\n", 4), {QByteArray("a\0b", 3)}}),
+        ReadCase{"nul_bytes_stay_in_the_line", QByteArray("a\0b\n", 4), {QByteArray("a\0b", 3)}},
+        // Ctrl-Z, the end-of-file mark of old DOS editors, ends the text wherever it stands.
+        ReadCase{"ctrl_z_after_the_last_line_end_adds_no_line", "t\r\n cat\r\n\x1a", {"t", " cat"}},
+        ReadCase{"ctrl_z_inside_a_line_ends_it", "ab\x1a" "cd\nef\n", {"ab"}},
+        ReadCase{"ctrl_z_first_leaves_no_text", "\x1a" "abc\n", {}},
+        ReadCase{"ctrl_z_after_a_carriage_return", "a\r\x1a\n", {"a\r"}},
+        // Word files are cut at the byte, also inside a double-byte character.
+        ReadCase{"word_files_cut_at_the_byte", chinese(60), {chinese(60).left(99), chinese(60).mid(99)}},
+        // Shown text is cut between characters: the 99th byte would be the first half of one.
+        ReadCase{"shown_text_cut_before_a_split_character", chinese(60), {chinese(49), chinese(60).mid(98)}, Cut::BetweenCharacters},
+        ReadCase{"shown_text_cut_at_99_when_that_is_a_boundary", "x" + chinese(60) + "\n",
+                 {"x" + chinese(49), chinese(60).mid(98)}, Cut::BetweenCharacters},
+        ReadCase{"shown_ascii_still_cut_at_99", QByteArray(150, 'r'), {QByteArray(99, 'r'), QByteArray(51, 'r')},
+                 Cut::BetweenCharacters},
+        ReadCase{"shown_text_of_98_bytes_and_a_line_end", chinese(49) + "\r\nz", {chinese(49), "z"}, Cut::BetweenCharacters}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextLineReader, MissingFileCannotBeOpened) {
-  EXPECT_FALSE(TextLineReader::readFile(QStringLiteral("/nonexistent/folder/help.txt")).has_value());
+// A FIFO, /dev/zero or a file far too long must not be read whole before the first line.
+TEST(TextLineReader, AnEndlessSourceIsReadOnlyAsFarAsLinesAreAskedFor) {
+  int pieces = 0;
+  TextLineReader reader([&] {
+    ++pieces;
+    return QByteArray(64, '\n');
+  });
+  QByteArray line;
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(reader.next(line));
+  EXPECT_LE(pieces, 1000 / 64 + 3);
 }
+
+struct OpenCase {
+  const char* name;
+  // Makes the thing to open in `folder` and returns its path; empty to skip the case here.
+  QString (*make)(const testing::TempFolder& folder);
+  TextFile::Problem problem;
+};
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr qint64 kTestLimit = 1000;
+
+class TextFileOpenTest : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(TextFileOpenTest, OpensOnlyRegularFilesAndNeverWaits) {
+  const testing::TempFolder folder;
+  const QString path = GetParam().make(folder);
+  if (path.isEmpty()) GTEST_SKIP() << "not available here";
+  TextFile file = openTextFile(path, kTestLimit);
+  EXPECT_EQ(file.problem, GetParam().problem);
+  EXPECT_EQ(file.lines.has_value(), GetParam().problem == TextFile::Problem::None);
+  if (file.lines) {
+    EXPECT_EQ(linesOf(*file.lines), QList<QByteArray>{"line"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextFileOpenTest,
+    ::testing::Values(
+        OpenCase{"regular_file", [](const testing::TempFolder& f) { return f.write("a.txt", "line\n"); }, TextFile::Problem::None},
+        OpenCase{"link_to_a_regular_file",
+                 [](const testing::TempFolder& f) {
+                   QFile::link(f.write("a.txt", "line\n"), f.file("link.txt"));
+                   return f.file("link.txt");
+                 },
+                 TextFile::Problem::None},
+        OpenCase{"file_at_the_limit", [](const testing::TempFolder& f) { return f.write("a.txt", "line\n" + QByteArray(kTestLimit - 5, '\x1a')); },
+                 TextFile::Problem::None},
+        OpenCase{"file_over_the_limit",
+                 [](const testing::TempFolder& f) { return f.write("a.txt", "line\n" + QByteArray(kTestLimit - 4, '\x1a')); },
+                 TextFile::Problem::TooLarge},
+        OpenCase{"missing_file", [](const testing::TempFolder& f) { return f.file("missing.txt"); }, TextFile::Problem::CannotOpen},
+        OpenCase{"link_to_nothing",
+                 [](const testing::TempFolder& f) {
+                   QFile::link(f.file("gone.txt"), f.file("link.txt"));
+                   return f.file("link.txt");
+                 },
+                 TextFile::Problem::CannotOpen},
+        OpenCase{"folder", [](const testing::TempFolder& f) { return f.path(); }, TextFile::Problem::NotARegularFile},
+        // A FIFO with no writer: opening it the ordinary way would wait for one for ever.
+        OpenCase{"fifo",
+                 [](const testing::TempFolder& f) {
+                   const QString path = f.file("fifo.txt");
+                   return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+                 },
+                 TextFile::Problem::NotARegularFile},
+        OpenCase{"endless_device",
+                 [](const testing::TempFolder&) { return QFile::exists("/dev/zero") ? QStringLiteral("/dev/zero") : QString(); },
+                 TextFile::Problem::NotARegularFile},
+        OpenCase{"link_to_a_fifo",
+                 [](const testing::TempFolder& f) {
+                   const QString path = f.file("fifo");
+                   if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) return QString();
+                   QFile::link(path, f.file("link.txt"));
+                   return f.file("link.txt");
+                 },
+                 TextFile::Problem::NotARegularFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The short list of the players' complaint: all three characters are, on their own, valid
+// two-byte UTF-8 (猫 c3a8 "è", 水 cbae, 去 c8a5), so only the absence of any longer sequence
+// tells this GB2312 file from UTF-8.
+const QString kShortList = QStringLiteral("Words\n cat\nn. 猫\n water\nn. 水\n go\nvi. 去\n");
+
+struct EncodingCase {
+  const char* name;
+  QByteArray file;
+  QByteArray cp936;  // the text as the reader gives it
+};
+void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+
+// A file's first 64 KiB are one piece: this text puts a character across the seam.
+QByteArray utf8AcrossTheFirstPiece() { return QByteArray(65535, 'a') + QStringLiteral("猫\n").toUtf8(); }
+
+class TextFileEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(TextFileEncodingTest, ReadsGb2312AsItStandsAndConvertsUtf8) {
+  const testing::TempFolder folder;
+  TextFile file = openTextFile(folder.write("list.txt", GetParam().file), 1 << 20);
+  ASSERT_TRUE(file.lines.has_value());
+  EXPECT_EQ(linesOf(*file.lines), linesOf(GetParam().cp936));
+  EXPECT_EQ(textFileAsCp936(GetParam().file), GetParam().cp936);  // the same verdict on a text in memory
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, TextFileEncodingTest,
+    ::testing::Values(
+        EncodingCase{"short_gb2312_list", toCp936(kShortList), toCp936(kShortList)},
+        EncodingCase{"short_utf8_list", kShortList.toUtf8(), toCp936(kShortList)},
+        EncodingCase{"utf8_with_a_byte_order_mark", "\xef\xbb\xbf" + kShortList.toUtf8(), toCp936(kShortList)},
+        EncodingCase{"byte_order_mark_before_ascii", "\xef\xbb\xbfplain\n", "plain\n"},
+        EncodingCase{"utf8_after_a_long_ascii_start", QByteArray(100000, 'a') + QStringLiteral("\nn. 猫\n").toUtf8(),
+                     QByteArray(100000, 'a') + cp936("\nn. 猫\n")},
+        EncodingCase{"utf8_character_across_the_first_piece", utf8AcrossTheFirstPiece(), QByteArray(65535, 'a') + cp936("猫\n")},
+        EncodingCase{"utf8_beyond_cp936", QStringLiteral("n. 😀猫\n").toUtf8(), cp936("n. ?猫\n")},
+        // UTF-8 with no character above U+07FF is exactly what GB2312 can look like.
+        EncodingCase{"two_byte_utf8_only_is_gb2312", "caf\xc3\xa9\n", "caf\xc3\xa9\n"},
+        // GB2312 whose first two characters happen to form a three-byte sequence, then break.
+        EncodingCase{"gb2312_broken_after_a_three_byte_look_alike", "\xe4\xa1\xb0\xa1\n", "\xe4\xa1\xb0\xa1\n"},
+        EncodingCase{"overlong_form_is_not_utf8", "\xe0\x80\xaf\xe4\xb8\x80\n", "\xe0\x80\xaf\xe4\xb8\x80\n"},
+        EncodingCase{"surrogate_is_not_utf8", "\xed\xa0\x80\xe4\xb8\x80\n", "\xed\xa0\x80\xe4\xb8\x80\n"},
+        EncodingCase{"cut_off_at_the_end_is_not_utf8", "\xe4\xb8\x80\xe4\xb8", "\xe4\xb8\x80\xe4\xb8"},
+        // Only the text before Ctrl-Z counts: what an editor left after it proves nothing.
+        EncodingCase{"bytes_after_ctrl_z_are_not_weighed", QStringLiteral("n. 猫\n").toUtf8() + "\x1a\xff\xfe", cp936("n. 猫\n")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cizhen

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cizhen-tool simulate: the tactical player plays the same games again for the same seeds, the
-# quiz options are taken and bad values refused, the summary line keeps its fields in their
-# order, and a missing word list stops the run instead of playing games without words.
+# quiz options are taken and bad values refused, numbers out of range are refused, the summary
+# line keeps its fields in their order, and a missing word list stops the run instead of
+# playing games without words.
 set -euo pipefail
 tool=$1
 work=$(mktemp -d)
@@ -36,6 +37,19 @@ for bad in "--player clever" "--quiz-right 101" "--quiz-right -1" "--quiz-right 
   "$tool" simulate --games 1 $bad > /dev/null 2> "$work/err" || status=$?
   [[ $status -eq 2 ]] || { echo "$bad: exit status $status"; exit 1; }
   grep -q '^usage: cizhen-tool simulate' "$work/err"
+done
+
+# Numbers out of their range are refused before any game, not wrapped round: 3000000000 games
+# would overflow a 32-bit count and print negative totals.
+for bad in "--games 3000000000" "--games 99999999999999999999" "--games 0" "--games -1" "--games 100000001" \
+           "--games 1 --seed 4294967296" "--games 1 --seed -1" "--games 1 --passes 0" "--games 1 --passes 2147483648" \
+           "--games 1 --difficulty 4" "--games 1 --more-questions 2147483648" "--games 1e3"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$tool" simulate $bad > "$work/out" 2> "$work/err" || status=$?
+  [[ $status -eq 2 ]] || { echo "$bad: exit status $status"; exit 1; }
+  grep -q '^usage: cizhen-tool simulate' "$work/err"
+  [[ ! -s "$work/out" ]] || { echo "$bad: games were played"; exit 1; }
 done
 
 # No word list: a file that is not there, and a tool whose data folder has none.

@@ -54,6 +54,14 @@ TEST(MissedWordsBook, AnEditedBookKeepsItsWordsAndStaysInPairs) {
   EXPECT_EQ(contentOf(path), cp936("我的错词\n9cat\nn. 猫\n9dog\n\n9pig\nn. 猪\n"));
 }
 
+TEST(MissedWordsBook, ABookEndsAtACtrlZAndNewWordsGoBeforeIt) {
+  TempFolder folder;
+  const QString path = folder.write(QStringLiteral("missed-words.txt"), cp936("错词本\n9cat\nn. 猫\n\x1a\x1a"));
+  MissedWordsBook book(path);
+  EXPECT_TRUE(book.add("pig", cp936("n. 猪")).isEmpty());
+  EXPECT_EQ(contentOf(path), cp936("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n"));
+}
+
 TEST(MissedWordsBook, ClearingLeavesTheTitleAlone) {
   TempFolder folder;
   MissedWordsBook book(folder.file(QStringLiteral("missed-words.txt")));

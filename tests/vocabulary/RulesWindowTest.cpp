@@ -1,6 +1,8 @@
-// The rules window loads "help.txt" from the current directory, line by line.
+// The rules window loads "help.txt" from the current directory, line by line: GB2312 or
+// UTF-8, long lines cut between characters.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,13 +85,40 @@ TEST_P(RulesTextTest, ReadsLines) {
   EXPECT_EQ(*lines, GetParam().lines);
 }
 
+// 60 double-byte characters: 120 bytes, whose 99th byte is the first half of the 50th.
+const QString kLongRule = QString(QStringLiteral("规则")).repeated(30);
+
 INSTANTIATE_TEST_SUITE_P(
     RulesFile, RulesTextTest,
     ::testing::Values(RulesFileCase{"empty", "", {}},
                       RulesFileCase{"last_line_without_line_end", "a\nb", {"a", "b"}},
                       RulesFileCase{"ending_in_a_line_end", "a\nb\n", {"a", "b"}},
-                      RulesFileCase{"line_of_150_bytes", QByteArray(150, 'r'), {QByteArray(99, 'r'), QByteArray(51, 'r')}}),
+                      RulesFileCase{"line_of_150_bytes", QByteArray(150, 'r'), {QByteArray(99, 'r'), QByteArray(51, 'r')}},
+                      // The read ends before the character that would not fit whole.
+                      RulesFileCase{"long_gb2312_line_cut_between_characters", toCp936(kLongRule) + "\r\n",
+                                    {toCp936(kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
+                      RulesFileCase{"long_line_cut_at_99_where_a_character_ends", toCp936(QLatin1Char('x') + kLongRule),
+                                    {toCp936(QLatin1Char('x') + kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
+                      // UTF-8 is converted first, and cut as the same text in GB2312 is.
+                      RulesFileCase{"utf8_file", (QStringLiteral("规则一\n") + kLongRule).toUtf8(),
+                                    {cp936("规则一"), toCp936(kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
+                      RulesFileCase{"ctrl_z_ends_the_text", cp936("规则\r\n\x1a"), {cp936("规则")}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RulesWindowTest, AUtf8FileAndALongLineShowWithoutGarbling) {
+  folder.write(QStringLiteral("help.txt"), (QStringLiteral("规则一\n") + kLongRule + QStringLiteral("\n最后")).toUtf8());
+  pressHelp();
+  EXPECT_EQ(shown(), QStringLiteral("规则一\n") + kLongRule.left(49) + QLatin1Char('\n') + kLongRule.mid(49) + QStringLiteral("\n最后"));
+}
+
+TEST_F(RulesWindowTest, AFifoInPlaceOfTheRulesShowsTheOpenErrorAtOnce) {
+  const QString path = folder.file(QStringLiteral("help.txt"));
+  if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) GTEST_SKIP() << "no FIFO here";
+  pressHelp();
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_EQ(notices.messages[0].text, QStringLiteral("打开文件出错!"));
+  EXPECT_TRUE(shown().isEmpty());
+}
 
 }  // namespace
 }  // namespace cizhen

@@ -1,9 +1,17 @@
 // The import of word files into the word table: table mode, list mode, hard words, the start
-// number, the split of words into display lines, and when reading stops.
+// number, the split of words into display lines, and when reading stops; GB2312 and UTF-8
+// files; and word files and side files on disk that are not what they should be.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <QFileInfo>
+#include <csignal>
+
+#include "support/TempFolder.h"
 #include "support/WordFiles.h"
+#include "vocabulary/WordFileImport.h"
 #include "vocabulary/WordImport.h"
 
 namespace cizhen {
@@ -228,6 +236,226 @@ TEST(WordImport, Utf8FilesGiveWhatTheSameListInGb2312Gives) {
   EXPECT_EQ(wordFileToCp936(gb2312), gb2312);  // GB2312 is not valid UTF-8: read as it stands
   EXPECT_EQ(wordFileToCp936("\xef\xbb\xbfplain\n"), "plain\n");
   EXPECT_EQ(wordFileToCp936(QStringLiteral("n. 😀猫\n").toUtf8()), cp936("n. ?猫\n"));
+}
+
+// The players' short list: 猫, 水 and 去 are each, on their own, valid two-byte UTF-8.
+const QString kShortList = QStringLiteral("Words\n cat\nn. 猫\n water\nn. 水\n go\nvi. 去\n");
+
+TEST(WordImport, AShortListGivesItsMeaningsInGb2312AndInUtf8) {
+  const struct {
+    const char* name;
+    QByteArray file;
+  } encodings[] = {{"gb2312", toCp936(kShortList)},
+                   {"utf8", kShortList.toUtf8()},
+                   {"utf8 with byte-order mark", "\xef\xbb\xbf" + kShortList.toUtf8()},
+                   {"gb2312 with crlf", toCp936(kShortList).replace("\n", "\r\n")}};
+  for (const auto& encoding : encodings) {
+    WordTable table;
+    const ImportResult result = importWords(wordFileToCp936(encoding.file), tableMode(), table);
+    EXPECT_EQ(result.slotsWritten, 3) << encoding.name;
+    EXPECT_EQ(table.word[1], "water") << encoding.name;
+    EXPECT_EQ(QList(table.meaning.begin(), table.meaning.begin() + 3), cp936Lines({"n. 猫", "n. 水", "vi. 去"})) << encoding.name;
+    EXPECT_EQ(result.title, "Words") << encoding.name;
+  }
+}
+
+// An old DOS editor ends its files with Ctrl-Z; taken as text it became a word line with an
+// empty word, which overwrote the next slot.
+TEST(WordImport, CtrlZEndsTheFileAndWritesNoSlot) {
+  const QByteArray file = wordFile("t", {{" cat", "n. 猫"}}, "\r\n") + "\x1a";
+  WordTable table;
+  table.word[1] = "kept";
+  const ImportResult result = importWords(file, tableMode(), table);
+  EXPECT_EQ(result.slotsWritten, 1);
+  EXPECT_EQ(table.word[1], "kept");
+  EXPECT_EQ(result.memo1, cp936Lines({"1  cat", "1  n. 猫"}));
+  EXPECT_EQ(wordFileToCp936("t\n cat\nn. x\n\x1a\xe4\xb8\x80"), "t\n cat\nn. x\n");
+}
+
+// Lines are read as the import needs them: a table-mode import of an endless list ends after
+// the 50th word, having read little more than fifty words' worth.
+TEST(WordImport, TableModeStopsReadingAfterTheFiftiethWordOfAnEndlessList) {
+  int pieces = 0;
+  TextLineReader endless([&] { return QByteArray(pieces++ == 0 ? "title\n" : " word\nn. meaning\n"); });
+  WordTable table;
+  const ImportResult result = importWords(endless, tableMode(), table);
+  EXPECT_EQ(result.slotsWritten, 50);
+  EXPECT_EQ(table.word[49], "word");
+  EXPECT_LE(pieces, 60);
+}
+
+TEST(WordImport, ListModeReadsAtMostTheLineLimitAndTableModeIsNotLimited) {
+  const QByteArray atLimit(kListModeLineLimit, '\n');
+  const QByteArray overLimit = atLimit + "\n";
+  WordTable table;
+  const ImportResult listed = importWords(atLimit, listMode(), table);
+  EXPECT_FALSE(listed.overLineLimit);
+  EXPECT_EQ(listed.memo1.size(), kListModeLineLimit);
+  const ImportResult refused = importWords(overLimit, listMode(), table);
+  EXPECT_TRUE(refused.overLineLimit);
+  EXPECT_FALSE(importWords(overLimit, {.startNumber = 1, .hardWordToggle = 1}, table).overLineLimit);
+}
+
+// Word files on disk that are no word list to import: refused with a reason, the table and the
+// side files untouched.
+struct RefusedFileCase {
+  const char* name;
+  QString (*make)(const testing::TempFolder& folder);  // the path to import; empty: not possible here
+  ImportOptions options;
+  WordFileRefusal refusal;
+};
+void PrintTo(const RefusedFileCase& c, std::ostream* out) { *out << c.name; }
+
+QString makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString(); }
+
+class RefusedWordFileTest : public ::testing::TestWithParam<RefusedFileCase> {};
+
+TEST_P(RefusedWordFileTest, IsNotImported) {
+  const RefusedFileCase& c = GetParam();
+  const testing::TempFolder words, sideFolder;
+  const QString path = c.make(words);
+  if (path.isEmpty()) GTEST_SKIP() << "not available here";
+  WordTable table;
+  table.word[0] = "kept";
+  const WordFileImport outcome = runWordFileImport(path, c.options, table, QDir(sideFolder.path()));
+  EXPECT_FALSE(outcome.result.has_value());
+  EXPECT_EQ(outcome.refusal, c.refusal);
+  EXPECT_EQ(table.word[0], "kept");
+  EXPECT_TRUE(QDir(sideFolder.path()).isEmpty());
+  EXPECT_FALSE(refusalNotice(outcome.refusal, path).isEmpty());
+}
+
+const ImportOptions kListAndSave{.startNumber = 0, .saveToggle = 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    WordImport, RefusedWordFileTest,
+    ::testing::Values(
+        RefusedFileCase{"missing", [](const testing::TempFolder& f) { return f.file("missing.txt"); }, kListAndSave,
+                        WordFileRefusal::CannotOpen},
+        RefusedFileCase{"folder", [](const testing::TempFolder& f) { return f.path(); }, kListAndSave, WordFileRefusal::NotARegularFile},
+        RefusedFileCase{"fifo_in_table_mode", [](const testing::TempFolder& f) { return makeFifo(f.file("fifo.txt")); }, {},
+                        WordFileRefusal::NotARegularFile},
+        RefusedFileCase{"fifo_in_list_mode", [](const testing::TempFolder& f) { return makeFifo(f.file("fifo.txt")); }, kListAndSave,
+                        WordFileRefusal::NotARegularFile},
+        RefusedFileCase{"endless_device",
+                        [](const testing::TempFolder&) { return QFile::exists("/dev/zero") ? QStringLiteral("/dev/zero") : QString(); },
+                        kListAndSave, WordFileRefusal::NotARegularFile},
+        RefusedFileCase{"larger_than_any_word_list",
+                        [](const testing::TempFolder& f) {
+                          QFile file(f.write(QStringLiteral("big.txt"), "t\n cat\nn. x\n"));
+                          file.resize(kLargestWordFile + 1);  // sparse: costs no disk
+                          return file.fileName();
+                        },
+                        {}, WordFileRefusal::TooLarge},
+        RefusedFileCase{"too_many_lines_to_list",
+                        [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },
+                        kListAndSave, WordFileRefusal::TooManyLines}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SideFileTest : public ::testing::Test {
+ protected:
+  SideFileTest() { listPath = words.write(QStringLiteral("list.txt"), wordFile("标题", {{" ab", "n. 甲"}, {"9cd", "v. 乙"}})); }
+
+  WordFileImport importWithSave(const QString& path) {
+    WordTable table;
+    return runWordFileImport(path, kListAndSave, table, QDir(words.path()));
+  }
+  QByteArray contentOf(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+  QString sideFile(const char* name) const { return words.file(QString::fromLatin1(name)); }
+
+  testing::TempFolder words, outside;
+  QString listPath;
+};
+
+// Something in a side file's place that is not a regular file is left as it is; the other side
+// files are written. QSaveFile alone would rewrite a link's target, perhaps outside the folder,
+// and put a regular file in the place of a FIFO.
+struct SideFileCase {
+  const char* name;
+  // Puts the thing in place at `path`; returns what must still be true of it afterwards.
+  std::function<std::function<bool()>(const QString& path, const testing::TempFolder& outside)> place;
+};
+void PrintTo(const SideFileCase& c, std::ostream* out) { *out << c.name; }
+
+class SideFilePlaceTest : public SideFileTest, public ::testing::WithParamInterface<SideFileCase> {};
+
+TEST_P(SideFilePlaceTest, IsLeftAloneWithANotice) {
+  const QString path = sideFile(kNumberedWordsFile);
+  const std::function<bool()> unchanged = GetParam().place(path, outside);
+  if (!unchanged) GTEST_SKIP() << "not available here";
+  const WordFileImport outcome = importWithSave(listPath);
+  ASSERT_TRUE(outcome.result.has_value());
+  EXPECT_TRUE(unchanged());
+  const QString notice = QStringLiteral("无法写入文件 ndanci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它");
+  EXPECT_EQ(outcome.sideFileNotices, QStringList{notice});
+  EXPECT_EQ(outcome.result->memo1.back(), toCp936(notice));
+  EXPECT_EQ(contentOf(sideFile(kHardWordsFile)), cp936("@cd\nv. 乙\n"));
+  EXPECT_EQ(contentOf(sideFile(kNumberedMeaningsFile)), cp936("0 标题   1 n. 甲   2 v. 乙   "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordImport, SideFilePlaceTest,
+    ::testing::Values(
+        SideFileCase{"link_to_a_file_outside",
+                     [](const QString& path, const testing::TempFolder& outside) -> std::function<bool()> {
+                       const QString victim = outside.write(QStringLiteral("victim.txt"), "the player's own text");
+                       QFile::link(victim, path);
+                       return [=] { return QFileInfo(path).symLinkTarget() == victim && QFile(victim).size() == 21; };
+                     }},
+        SideFileCase{"link_to_nothing",
+                     [](const QString& path, const testing::TempFolder& outside) -> std::function<bool()> {
+                       const QString target = outside.file(QStringLiteral("created.txt"));
+                       QFile::link(target, path);
+                       return [=] { return QFileInfo(path).isSymLink() && !QFileInfo::exists(target); };
+                     }},
+        SideFileCase{"fifo",
+                     [](const QString& path, const testing::TempFolder&) -> std::function<bool()> {
+                       if (makeFifo(path).isEmpty()) return {};
+                       return [=] {
+                         struct stat status {};
+                         return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+                       };
+                     }},
+        SideFileCase{"folder",
+                     [](const QString& path, const testing::TempFolder&) -> std::function<bool()> {
+                       QDir().mkdir(path);
+                       return [=] { return QFileInfo(path).isDir(); };
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The side files are written only after the import has read its file, and each whole into a new
+// file that then takes the old one's place: the hard-word file can be imported with save on.
+TEST_F(SideFileTest, TheHardWordFileItselfCanBeImportedWithSave) {
+  const QString manci = words.write(QString::fromLatin1(kHardWordsFile), wordFile("难词", {{"9cd", "v. 乙"}, {" ef", "n. 丙"}}));
+  const WordFileImport outcome = importWithSave(manci);
+  ASSERT_TRUE(outcome.result.has_value());
+  EXPECT_TRUE(outcome.sideFileNotices.isEmpty());
+  EXPECT_EQ(contentOf(manci), cp936("@cd\nv. 乙\n"));
+}
+
+// A write that fails part way (here: the process may write no file longer than 8 bytes)
+// leaves the old side file whole and says so.
+TEST_F(SideFileTest, AFailedWriteLeavesTheOldFileWhole) {
+  const QString ndanci = words.write(QString::fromLatin1(kNumberedWordsFile), "earlier");
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit small = previous;
+  small.rlim_cur = 8;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const WordFileImport outcome = importWithSave(listPath);
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  ASSERT_TRUE(outcome.result.has_value());
+  EXPECT_EQ(contentOf(ndanci), "earlier");
+  EXPECT_EQ(outcome.sideFileNotices.size(), 3);  // every side file is longer than 8 bytes
+  EXPECT_TRUE(outcome.sideFileNotices.contains(QStringLiteral("无法写入文件 ndanci.txt：写不进去，原来的文件没有变")));
+  // No cut side file and no temporary file is left behind.
+  EXPECT_EQ(QDir(words.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"list.txt", "ndanci.txt"}));
 }
 
 }  // namespace

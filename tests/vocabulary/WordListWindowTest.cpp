@@ -1,7 +1,8 @@
 // The word-list window: the dialog, the current folder, the side files on disk, the start
-// number and the switches, as a player meets them.
+// number and the switches, as a player meets them; files that are no word list.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,14 +116,73 @@ TEST_F(WordListWindowTest, ReopeningTheWindowTurnsTheSwitchesOff) {
 
 TEST_F(WordListWindowTest, ASideFileThatCannotBeWrittenIsNamedAndTheImportGoesOn) {
   QDir(words.path()).mkdir(QString::fromLatin1(kHardWordsFile));  // a folder in the file's place
+  const QString victim = elsewhere.write(QStringLiteral("victim.txt"), "not a side file");
+  QFile::link(victim, words.file(QString::fromLatin1(kNumberedMeaningsFile)));  // a link out of the folder
   setStartNumber(QStringLiteral("0"));
   click("Button4");
   importFile(wordsPath);
   const QStringList memo = window.memo1()->toPlainText().split(QLatin1Char('\n'));
-  EXPECT_EQ(memo.size(), 6);
-  EXPECT_EQ(memo.back(), QStringLiteral("无法写入文件 manci.txt"));
+  EXPECT_EQ(memo.size(), 7);
+  EXPECT_EQ(memo.mid(5), (QStringList{QStringLiteral("无法写入文件 mdanci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它"),
+                                      QStringLiteral("无法写入文件 manci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它")}));
   EXPECT_EQ(sideFile(kNumberedWordsFile), "1 ab   2 cd   ");
+  QFile target(victim);
+  ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+  EXPECT_EQ(target.readAll(), "not a side file");
 }
+
+// The short list of a teacher: its three characters are each, alone, valid two-byte UTF-8.
+TEST_F(WordListWindowTest, AShortListShowsItsMeaningsInGb2312AndInUtf8) {
+  const QString list = QStringLiteral("Words\r\n cat\r\nn. 猫\r\n water\r\nn. 水\r\n go\r\nvi. 去\r\n");
+  for (const QByteArray& file : {toCp936(list), list.toUtf8()}) {
+    importFile(words.write(QStringLiteral("short.txt"), file));
+    EXPECT_EQ(window.memo2()->toPlainText(), QStringLiteral("cat\nn. 猫\n0\nwater\nn. 水\n0\ngo\nvi. 去\n1"));
+    EXPECT_EQ(window.table().meaning[0], cp936("n. 猫"));
+  }
+}
+
+// A file that is no word list to import says why in the error box; nothing else changes.
+struct RefusedFile {
+  const char* name;
+  QString (*make)(const testing::TempFolder& folder);  // empty: not possible here
+  const char* reason;                                  // part of the box's text
+};
+void PrintTo(const RefusedFile& c, std::ostream* out) { *out << c.name; }
+
+class RefusedFileWindowTest : public WordListWindowTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedFileWindowTest, SaysWhyAndChangesNothing) {
+  importFile(wordsPath);  // the table holds ab and cd
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile})
+    words.write(QString::fromLatin1(name), "earlier");
+  const QString path = GetParam().make(elsewhere);
+  if (path.isEmpty()) GTEST_SKIP() << "not available here";
+  setStartNumber(QStringLiteral("0"));
+  click("Button4");  // list mode with save: the import that writes most
+  importFile(path);
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_TRUE(notices.messages[0].text.contains(QString::fromUtf8(GetParam().reason))) << notices.messages[0].text.toStdString();
+  EXPECT_EQ(notices.messages[0].caption, QStringLiteral("出错信息"));
+  EXPECT_TRUE(window.memo1()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.memo2()->toPlainText().isEmpty());
+  EXPECT_EQ(window.table().word[1], "cd");
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) EXPECT_EQ(sideFile(name), "earlier") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordListWindow, RefusedFileWindowTest,
+    ::testing::Values(
+        RefusedFile{"folder", [](const testing::TempFolder& f) { return f.path(); }, "不是普通文件"},
+        RefusedFile{"fifo",
+                    [](const testing::TempFolder& f) {
+                      const QString path = f.file(QStringLiteral("fifo.txt"));
+                      return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+                    },
+                    "不是普通文件"},
+        RefusedFile{"too_long_to_list",
+                    [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },
+                    "太长"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordListWindowTest, FontChoiceOfTheStartWindowPicksTheSplit) {
   const QString path = words.write(QStringLiteral("long.txt"), "t\n responsibility\nn. x\n");

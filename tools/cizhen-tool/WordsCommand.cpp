@@ -50,6 +50,11 @@ void printLine(const QString& text) {
   std::fputc('\n', stdout);
 }
 
+void printError(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  std::fprintf(stderr, "%s\n", utf8.constData());
+}
+
 void printSection(const char* title, const QList<QByteArray>& lines) {
   printLine(QString::fromLatin1(title));
   for (const QByteArray& line : lines) printLine(fromCp936(line));
@@ -78,15 +83,17 @@ int runWordsCommand(const QStringList& arguments) {
     return 2;
   }
   WordTable table;
-  const std::optional<ImportResult> result = importWordFile(parsed->file, parsed->options, table, QDir::current());
-  if (!result) {
-    std::fputs("打开文件出错!\n", stderr);
+  const WordFileImport outcome = runWordFileImport(parsed->file, parsed->options, table, QDir::current());
+  if (!outcome.result) {
+    printError(refusalNotice(outcome.refusal, parsed->file));
     return 1;
   }
-  printSection("[Memo1]", result->memo1);
-  printSection("[Memo2]", result->memo2);
-  printTable(table, result->slotsWritten);
-  return 0;
+  printSection("[Memo1]", outcome.result->memo1);
+  printSection("[Memo2]", outcome.result->memo2);
+  printTable(table, outcome.result->slotsWritten);
+  // Asked to save, a run that left a side file as it was has not done its work.
+  for (const QString& notice : outcome.sideFileNotices) printError(notice);
+  return outcome.sideFileNotices.isEmpty() ? 0 : 1;
 }
 
 }  // namespace cizhen::tool
