@@ -228,5 +228,36 @@ TEST(BoardControllers, AConcealedUnitMovesOutOfSightOnTheSecondMoversBoard) {
   EXPECT_EQ(lineStartingWith(output, "move"), "move length=2 bytes=97,98");
 }
 
+// Attacks reach the eight neighbours of the selected unit and no further: an enemy anywhere on
+// the ring two cells away, straight or slanting, is out of reach, for either side's unit, while
+// the same enemy next to it is fought.
+TEST(BoardControllers, AnAttackReachesTheEightNeighboursOnly) {
+  for (const QString& own : {QStringLiteral("blue"), QStringLiteral("red")}) {
+    const QString enemy = own == "blue" ? QStringLiteral("red") : QStringLiteral("blue");
+    for (int dRow = -2; dRow <= 2; ++dRow)
+      for (int dColumn = -2; dColumn <= 2; ++dColumn) {
+        if (dRow == 0 && dColumn == 0) continue;
+        const bool neighbour = dRow * dRow <= 1 && dColumn * dColumn <= 1;
+        const QString enemyCell = QStringLiteral("%1 %2").arg(5 + dColumn).arg(6 + dRow);
+        const QStringList output = runScenario(QStringLiteral("word 0 cat n. 猫\nword 1 dog n. 狗\nunit %1 0 5 6\nunit %2 1 %3\n"
+                                                              "click %1 5 6\nclick %1 %3\n")
+                                                   .arg(own, enemy, enemyCell));
+        const std::string where = (own + " unit at 5 6, enemy at " + enemyCell).toStdString();
+        const QString enemyLine = lineStartingWith(output, enemy + " 1");
+        const QString ownLine = lineStartingWith(output, own + " 0");
+        if (neighbour) {
+          EXPECT_FALSE(enemyLine.contains("health=100 ")) << where;
+          EXPECT_TRUE(ownLine.endsWith("actions=10")) << where;
+          EXPECT_EQ(lineStartingWith(output, "selection"), "selection unitSelected=0 clickState=2 cell=5,6") << where;
+        } else {
+          EXPECT_EQ(enemyLine, enemy + " 1 word=1 at " + enemyCell + " rank=0 health=100 actions=0") << where;
+          EXPECT_EQ(ownLine, own + " 0 word=0 at 5 6 rank=0 health=100 actions=0") << where;
+          EXPECT_EQ(lineStartingWith(output, "selection"), "selection unitSelected=1 clickState=1 cell=5,6") << where;
+          EXPECT_FALSE(output.contains("sound white4.wav")) << where;
+        }
+      }
+  }
+}
+
 }  // namespace
 }  // namespace cizhen

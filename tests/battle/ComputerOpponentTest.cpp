@@ -264,5 +264,59 @@ TEST(ComputerOpponent, ABlueUnitOnTheBoardKeepsTheCountAtZero) {
   EXPECT_FALSE(turn.h.state.aiBesieging);
 }
 
+// A red unit entering a site: every town and headquarters heals it to full health (and those
+// not red's are taken); forest and mountain heal nothing and make it rest 2 or 3 turns.
+struct EnterCase {
+  const char* name;
+  int site;
+  int siteAfter;
+  float healthAfter;
+  int restAfter;
+};
+void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.name; }
+
+class ComputerEntersASiteTest : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(ComputerEntersASiteTest, TownsHealAndTerrainRests) {
+  const EnterCase& c = GetParam();
+  // Towns are taken by the site rule; terrain is reached by the wander step 1 (column + 1).
+  ComputerTurn turn({0, 0, 1});
+  turn.h.placeUnit(Side::Red, 0, 4, 4, 3, 0, 40.0f, 9);  // top grade and level: promotions change nothing
+  turn.h.state.siteGrid[4][5] = c.site;
+  turn.play();
+  ASSERT_EQ(turn.redCell(0), QPoint(5, 4));
+  EXPECT_EQ(turn.red().health[0], c.healthAfter);
+  EXPECT_EQ(turn.red().rank[0], 93 + 100 * c.restAfter);
+  EXPECT_EQ(turn.h.state.siteGrid[4][5], c.siteAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerOpponent, ComputerEntersASiteTest,
+                         ::testing::Values(EnterCase{"own_headquarters_heals", 1, 1, 100.0f, 0},
+                                           EnterCase{"own_town_heals", 22, 22, 100.0f, 0},
+                                           EnterCase{"blue_headquarters_heals_and_is_taken", 33, 32, 100.0f, 0},
+                                           EnterCase{"blue_town_heals_and_is_taken", 44, 42, 100.0f, 0},
+                                           EnterCase{"neutral_town_heals_and_is_taken", 65, 62, 100.0f, 0},
+                                           EnterCase{"forest_rests_two_turns", 7, 7, 40.0f, 2},
+                                           EnterCase{"mountain_rests_three_turns", 8, 8, 40.0f, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A unit that only wanders tries up to eight steps: each step onto a unit fails and the next is
+// drawn; after eight failures it stays, even when a ninth step would have been free.
+TEST(ComputerOpponent, AWandererTriesEightStepsBeforeItStays) {
+  for (int failures = 1; failures <= 8; ++failures) {
+    // The promotions' two draws, then steps that fail in turn onto the blue unit to the right
+    // (1) and onto the unit's own cell (6: a middling unit keeps its row), then a step left (2).
+    std::deque<std::uint32_t> draws{0, 0};
+    for (int k = 0; k < failures; ++k) draws.push_back(k % 2 == 0 ? 1 : 6);
+    draws.push_back(2);
+    ComputerTurn turn(std::move(draws));
+    turn.h.placeUnit(Side::Red, 0, 4, 4, 3, 0, 25.0f, 9);
+    turn.h.placeUnit(Side::Blue, 0, 5, 4, 0, 0, 100.0f);  // too strong for it to attack
+    turn.play();
+    EXPECT_EQ(turn.redCell(0), failures < 8 ? QPoint(3, 4) : QPoint(4, 4)) << failures << " failed steps";
+    EXPECT_EQ(turn.blue().health[0], 100.0f);
+  }
+}
+
 }  // namespace
 }  // namespace cizhen

@@ -242,5 +242,33 @@ TEST(TurnEnd, AGameIsLaidPlayedAndJudgedWithoutAPicture) {
   EXPECT_EQ(hooks.closeRequests, 1);
 }
 
+// Three passes on each machine, the other side's turn end arriving between them: the map goes
+// with the first pass alone, the move and turn-end messages with every pass.
+TEST(TurnEnd, OnlyTheFirstOfSeveralPassesSendsTheMap) {
+  const QString redTurnEnd = QStringLiteral("receive 61 07\nreceive 67 0f 05 07\n");
+  struct Case {
+    const char* name;
+    QString start;
+    QString opponentsTurn;
+  };
+  const Case cases[] = {
+      {"blue machine", QStringLiteral("mode 1\n"), redTurnEnd},
+      {"red machine", "mode 2\n" + kBlueHasMoved, QStringLiteral("receive 61 07\n") + kBlueHasMoved},
+  };
+  for (const Case& c : cases) {
+    const QString threePasses = "pass\n" + c.opponentsTurn + "pass\n" + c.opponentsTurn + "pass\n";
+    const QStringList output = runScenario(c.start + kBothAlive + "site 3 4 75\n" + threePasses);
+    EXPECT_EQ(lineStartingWith(output, "year"), "year=103 passCount=3") << c.name;
+    const QStringList maps = linesStartingWith(output, "send 71");
+    EXPECT_EQ(maps, QStringList{"send 71 08 09 50 0a 05 06 0a 13 26 04"}) << c.name;
+    EXPECT_EQ(linesStartingWith(output, "send 61").size(), 3) << c.name;
+    EXPECT_EQ(linesStartingWith(output, "send 67").size(), 3) << c.name;
+    // The map is the first message of the game; later passes open with their move message.
+    const QStringList sent = linesStartingWith(output, "send");
+    ASSERT_FALSE(sent.isEmpty()) << c.name;
+    EXPECT_TRUE(sent.first().startsWith("send 71")) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace cizhen

@@ -372,5 +372,37 @@ TEST_F(QuizTest, OnThePracticeLevelRightAnswersInMoreQuestionsModePayGold) {
   }
 }
 
+// Rest turns (the hundreds of the rank) keep a grade-3 unit from gaining a level, at any level
+// and for any number of rest turns, while a unit below grade 3 still rises a grade through them.
+INSTANTIATE_TEST_SUITE_P(QuizRestTurns, PromotionTest,
+                         ::testing::Values(PromotionCase{"grade1_resting_rises_a_grade", 101, 102, 3},
+                                           PromotionCase{"grade2_resting_reaches_grade3", 302, 303, 3},
+                                           PromotionCase{"grade2_level9_resting_rises_a_grade", 292, 293, 3},
+                                           PromotionCase{"grade3_level0_gains_a_level", 3, 13, 3},
+                                           PromotionCase{"grade3_level8_gains_its_last_level", 83, 93, 3},
+                                           PromotionCase{"grade3_level0_resting_gains_nothing", 303, 303, 0},
+                                           PromotionCase{"grade3_level8_resting_gains_nothing", 283, 283, 0},
+                                           PromotionCase{"grade3_level9_resting_gains_nothing", 193, 193, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuizTest, ARestingRedUnitRisesAGradeButNeverALevel) {
+  struct Case {
+    int rank;
+    int rankAfter;
+    int codeAfter;
+    int promotedSlot;
+  };
+  for (const Case& c : {Case{201, 202, 61206, 7}, Case{223, 223, 61306, 0}, Case{23, 33, 61306, 7}}) {
+    for (int slot = 0; slot < kRedSlots; ++slot) h.state.redRoster.wordIndex[slot] = -1;
+    h.placeUnit(Side::Red, 6, 3, 3, c.rank % 10, 2);
+    h.state.redRoster.rank[6] = c.rank;
+    open(2);
+    quiz.answer(quiz.rightChoice);
+    EXPECT_EQ(h.state.redRoster.rank[6], c.rankAfter) << c.rank;
+    EXPECT_EQ(h.state.unitGrid[3][3], c.codeAfter) << c.rank;
+    EXPECT_EQ(quiz.promotedSlot, c.promotedSlot) << c.rank;
+  }
+}
+
 }  // namespace
 }  // namespace cizhen
