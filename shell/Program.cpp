@@ -21,6 +21,7 @@ Program::Program(ProgramServices services) : services_(services) {
   BattleWindowServices battle{services_.sound, services_.random, wordList_->table(), start_->options(), services_.notices,
                               [this] { return start_->playerName(); }};
   battle.voice = &services_.voice;
+  if (services_.testPort) battle.port = *services_.testPort;
   battle_ = std::make_unique<TForm4>(battle, start_.get());
   windows_.battle = battle_.get();
   rules_ = std::make_unique<TForm5>(services_.notices, start_.get());

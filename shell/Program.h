@@ -2,7 +2,9 @@
 // One run of the game: the shared services and the six windows, created in a fixed order
 // (start window, about box, word list, battle, rules, quiz) and destroyed in reverse.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "shell/ProgramWindows.h"
 #include "vocabulary/MissedWordsBook.h"
@@ -21,6 +23,7 @@ struct ProgramServices {
   SoundPlayer& sound;
   FileChooser& fileChooser;
   Voice& voice;
+  std::optional<std::uint16_t> testPort = std::nullopt;  // network games on another port than the game's own
 };
 
 class Program {

@@ -1,7 +1,9 @@
 #include <QDateTime>
 #include <QStyleFactory>
 #include <QCoreApplication>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "platform/Fonts.h"
 #include "platform/GuardedApplication.h"
@@ -25,6 +27,22 @@ int answerText(int argc, char** argv) {
   return 0;
 }
 
+// CIZHEN_TEST_PORT=N, a setting for tests only: network games open their server on and connect
+// to TCP port N instead of the game's own port 2080, so that a test of two games on one machine
+// neither needs 2080 free nor takes it from a game in play or from another test run. Unset, the
+// game uses 2080; a value that is no port number (1 to 65535) stops the program.
+std::optional<std::uint16_t> testPortFromEnvironment(QString& error) {
+  if (!qEnvironmentVariableIsSet("CIZHEN_TEST_PORT")) return std::nullopt;
+  const QString text = qEnvironmentVariable("CIZHEN_TEST_PORT");
+  bool isNumber = false;
+  const int port = text.toInt(&isNumber);
+  if (!isNumber || port < 1 || port > 65535) {
+    error = QStringLiteral("CIZHEN_TEST_PORT is not a port number: %1").arg(text);
+    return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(port);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,13 +61,19 @@ int main(int argc, char** argv) {
     print(stderr, QStringLiteral("cizhen: %1\n\n").arg(commandLine.error) + cizhen::usageText());
     return 2;
   }
+  QString portError;
+  const std::optional<std::uint16_t> testPort = testPortFromEnvironment(portError);
+  if (!portError.isEmpty()) {
+    print(stderr, QStringLiteral("cizhen: %1\n").arg(portError));
+    return 2;
+  }
   const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
   cizhen::SeededRandom random(seed);
   cizhen::QtSoundPlayer sound;
   cizhen::QtFileChooser fileChooser;
   cizhen::SpokenWords voice;
   try {
-    cizhen::Program program({notices, random, sound, fileChooser, voice});
+    cizhen::Program program({notices, random, sound, fileChooser, voice, testPort});
     program.show();
     return application.exec();
   } catch (const std::exception& error) {

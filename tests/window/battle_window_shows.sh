@@ -1,52 +1,36 @@
 #!/usr/bin/env bash
-# Starts the real game in an X server, opens File → 新的游戏 with a fixed seed, and takes a
-# screenshot of the battle window after its first paint, with the green grid and the arsenal
-# labels, and after a later one: "pass" until the quiz comes, whose closing paints the board
-# again before the pass goes on to draw the status line on the strip. From a fresh home, without
-# an import, the units carry words.
+# Starts the real game in an X server, opens File → 新的游戏 with a fixed seed and plays a
+# scripted start against the computer, comparing the battle window with reference pictures on
+# the way: its first paint (the map, red's army, the arsenal labels); after the first pass, a
+# click on blue's new unit (its word and meaning on the strip, in red, from the shipped list:
+# no import is needed for words); the unit moved up a cell and attacking the red unit in front
+# of it (health bars, the computer's answer); then "pass" until the quiz comes (its question
+# and choices), whose closing paints the board again before the pass goes on to draw the
+# status line and the year on the strip.
 set -euo pipefail
 game=$1 grab=$2
 source "$(dirname "$0")/common.sh" "$@"
-"$game" --seed 3 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+start_game 5
+
+# cell COLUMN ROW: the pixel at the centre of a board cell.
+cell() { echo $(($1 * 72 + 41)) $(($2 * 35 + 19)); }
+pass() { click_and_settle "$battle" 776 539 "pass $1" "${address_box[@]}"; }
 
 start=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
-sleep 0.5
-xdotool mousemove --window "$start" 20 10 click 1   # the File menu
-sleep 0.5
-xdotool key Down Down Return                          # 新的游戏
-battle=$(wait_for_window --pid $pid --title 'WD词阵对弈')
-sleep 1
+choose_from_file_menu "$start" Down Down Return                     # 新的游戏
+battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x553)
+looks_like battle-first-paint "$battle" "${address_box[@]}"
 
-# Green grid pixels over the board; blue lettering of "兵工厂" beside both arsenals.
-check() {
-  local name=$1
-  read -r size colours green blueLabel redLabel < <("$grab" "$out/$name.png" "$battle" \
-      008000 0 0 800 553 0000ff 375 465 50 20 0000ff 375 45 50 20)
-  echo "$name: $size, $colours colours, $green grid pixels, label pixels $blueLabel and $redLabel ($out/$name.png)"
-  [[ "$size" == 800x553 ]] || { echo "unexpected window size"; exit 1; }
-  (( green > 8000 )) || { echo "no green grid"; exit 1; }
-  (( blueLabel > 10 && redLabel > 10 )) || { echo "no arsenal labels"; exit 1; }
-}
-check battle-first-paint
+pass 1                                                               # blue's first unit comes
+click_and_settle "$battle" $(cell 5 13) "selecting blue's unit" "${address_box[@]}"
+looks_like battle-unit-word "$battle" "${address_box[@]}"
+click_and_settle "$battle" $(cell 5 12) "moving it up" "${address_box[@]}"
+click_and_settle "$battle" $(cell 5 11) "attacking the red unit in front of it" "${address_box[@]}"
+looks_like battle-after-fight "$battle" "${address_box[@]}"
 
-for pass in 1 2 3 4 5; do
-  xdotool mousemove --window "$battle" 776 539 click 1
-  sleep 1.5
-  if (( pass == 1 )); then
-    # No list was imported: the units carry the words of the shipped list. A click on blue's
-    # new unit on its arsenal shows the unit's word and meaning on the strip, in red.
-    xdotool mousemove --window "$battle" 400 490 click 1
-    sleep 0.5
-    read -r size colours info < <("$grab" "$out/battle-unit-word.png" "$battle" ff0000 155 528 495 22)
-    echo "the unit's word: $info red pixels on the strip ($out/battle-unit-word.png)"
-    (( info > 100 )) || { echo "the unit shows no word"; exit 1; }
-  fi
-done
+for turn in 2 3 4 5; do pass $turn; done
 quiz=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 610x427) || { echo "no quiz after five passes"; exit 1; }
-xdotool mousemove --window "$quiz" 556 380 click 1   # EXIT: the battle window is painted again
-sleep 1
-read -r size colours green status < <("$grab" "$out/battle-later-paint.png" "$battle" 008000 0 0 800 527 0000ff 155 528 330 22)
-echo "battle-later-paint: $size, $colours colours, $green grid pixels, $status status-line pixels"
-(( green > 8000 && status > 50 )) || { echo "the later paint is missing its grid or the status line"; exit 1; }
+looks_like quiz "$quiz"
+click "$quiz" 556 380                                                # EXIT: the board is painted again
+wait_until_gone "$quiz" "the quiz"
+looks_like battle-later-paint "$battle" "${address_box[@]}"
