@@ -43,7 +43,7 @@ void placeAtTopLeftOfScreen(QWidget& window) {
 }
 }
 
-TForm4::TForm4(BattleWindowServices services, QWidget* parent)
+BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
     : Form(QStringLiteral("Form4"), kTitle, {808, 580}, parent),
       services_(services),
       canvas_(clientSizeOf({808, 580}).width(), clientSizeOf({808, 580}).height()),
@@ -64,9 +64,9 @@ TForm4::TForm4(BattleWindowServices services, QWidget* parent)
   recordCreation(state_);
 }
 
-TForm4::~TForm4() = default;
+BattleWindow::~BattleWindow() = default;
 
-void TForm4::buildControls() {
+void BattleWindow::buildControls() {
   QFont buttonFont = gameFontPixels(QStringLiteral("宋体"), 11);
   buttonFont.setBold(true);
   const ControlLook buttons{buttonFont, kRed};
@@ -79,12 +79,12 @@ void TForm4::buildControls() {
   Memo1->setMaximumBlockCount(kMemoLines);  // a peer's flood of chat cannot grow it without end
   Button1 = place(new QPushButton(QStringLiteral("pass"), this), "Button1", {760, 531, 33, 17}, buttons);
   for (QPushButton* button : {Button1, Button2, Button3}) button->setFocusPolicy(Qt::NoFocus);
-  connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
+  connect(Button1, &QPushButton::clicked, this, &BattleWindow::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &BattleWindow::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &BattleWindow::Button3Click);
 }
 
-void TForm4::FormActivate() {
+void BattleWindow::startGame() {
   setWindowTitle(kTitle);
   forgetPartialMessages();
   peerGone_ = false;
@@ -94,18 +94,18 @@ void TForm4::FormActivate() {
   startNewGame(context_, services_.startOptions.opponentChoice);
 }
 
-void TForm4::FormPaint() {
+void BattleWindow::paintWindow() {
   paintRequested_ = false;
   // The map of a game is laid just before its first paint shows it.
   const PaintKind kind = layMapOnce(state_, services_.random) ? PaintKind::FirstOfGame : PaintKind::Later;
   canvas_.clear(palette().color(QPalette::Button));
-  cizhen::FormPaint(context_, services_.startOptions.fontChoice, kind);
+  paintBoard(context_, services_.startOptions.fontChoice, kind);
   if (state_.opponentMode == 1 && state_.passCount == 0) setCaption(QStringLiteral(" 蓝方走棋"));
 }
 
-void TForm4::FormMouseDown(QPoint position) {
+void BattleWindow::pressAt(QPoint position) {
   InputGate::Hold busy(gate_);  // a fight animates
-  cizhen::FormMouseDown(context_, position.x(), position.y());
+  pressBoardAt(context_, position.x(), position.y());
 }
 
 namespace {
@@ -127,40 +127,40 @@ class RepaintingQuiz final : public QuizLink {
 };
 }  // namespace
 
-void TForm4::Button1Click() {
+void BattleWindow::pass() {
   static NoQuiz noQuiz;  // before the quiz window is joined, and in tests of the battle alone
-  RepaintingQuiz quiz(quiz_ ? *quiz_ : noQuiz, [this] { FormPaint(); });
+  RepaintingQuiz quiz(quiz_ ? *quiz_ : noQuiz, [this] { paintWindow(); });
   TurnEndLinks links{*sender_, quiz};
   InputGate::Hold busy(gate_);  // the pauses, the fights and the computer's whole turn
   closeRequested_ = false;
-  cizhen::Button1Click(context_, links);
+  passTurn(context_, links);
   // The game is over: the window closes once the whole pass has run.
   if (closeRequested_) reject();
 }
 
-void TForm4::Button2Click() { cizhen::Button2Click(context_); }
+void BattleWindow::chooseNetAction() { chooseNextNetAction(context_); }
 
-void TForm4::Button3Click() {
+void BattleWindow::runChosenNetAction() {
   ConnectionLinks links{*link_, *link_, services_.notices};
   InputGate::Hold busy(gate_);
   QString address = Edit1->text();
-  cizhen::Button3Click(context_, links, address, services_.playerName ? services_.playerName() : QString());
+  runNetAction(context_, links, address, services_.playerName ? services_.playerName() : QString());
   Edit1->setText(address);
 }
 
-void TForm4::received(const QByteArray& bytes, bool fromServerPeer) {
+void BattleWindow::received(const QByteArray& bytes, bool fromServerPeer) {
   InputGate::Hold busy(gate_);  // the opponent's clicks are replayed with their animations
   // The server's peer is the first mover, blue; the client's is red.
   ReceivedTurn turn(context_, fromServerPeer ? Side::Blue : Side::Red);
   receiveBytes(fromServerPeer ? fromServerPeer_ : fromClient_, bytes, turn);
 }
 
-void TForm4::forgetPartialMessages() {
+void BattleWindow::forgetPartialMessages() {
   fromServerPeer_ = MessageAssembler();
   fromClient_ = MessageAssembler();
 }
 
-void TForm4::peerChanged(bool joined) {
+void BattleWindow::peerChanged(bool joined) {
   forgetPartialMessages();
   if (joined || state_.result.over() || !gameUnderWay(state_)) return;
   // Before the first hand-over a dropped connection may simply be made again; after it, the
@@ -171,13 +171,13 @@ void TForm4::peerChanged(bool joined) {
   setCaption(QStringLiteral(" 对方已离开，这局不能再下了。关掉这个窗口，再从 File → 新的游戏 开始新的一局"));
 }
 
-void TForm4::done(int result) {
+void BattleWindow::done(int result) {
   if (link_->serverActive()) link_->closeServer();
   if (link_->clientActive()) link_->closeClient();
   Form::done(result);
 }
 
-void TForm4::appendNotice(const QString& line) {
+void BattleWindow::appendNotice(const QString& line) {
   Memo1->appendPlainText(line);
   // The box has room for two short lines: the newest notice is the one the player needs, so it
   // is shown from its start, however far the box was scrolled and however the notice wraps.
@@ -185,7 +185,7 @@ void TForm4::appendNotice(const QString& line) {
   scroll->setValue(std::min(scroll->maximum(), Memo1->document()->lastBlock().firstLineNumber()));
 }
 
-void TForm4::closeEvent(QCloseEvent* event) {
+void BattleWindow::closeEvent(QCloseEvent* event) {
   const bool underWay = !state_.result.over() && !peerGone_ && gameUnderWay(state_);
   if (underWay && !services_.notices.question(QStringLiteral("结束这局游戏？"), kTitle)) {
     event->ignore();
@@ -194,7 +194,7 @@ void TForm4::closeEvent(QCloseEvent* event) {
   Form::closeEvent(event);
 }
 
-void TForm4::requestPaint() {
+void BattleWindow::requestPaint() {
   if (paintRequested_) return;
   paintRequested_ = true;
   QTimer::singleShot(0, this, [this] {
@@ -202,12 +202,12 @@ void TForm4::requestPaint() {
   });
 }
 
-void TForm4::showEvent(QShowEvent* event) {
+void BattleWindow::showEvent(QShowEvent* event) {
   Form::showEvent(event);  // a new opening starts a new game first; shown again after hiding
   requestPaint();
 }
 
-bool TForm4::event(QEvent* event) {
+bool BattleWindow::event(QEvent* event) {
   // Restored from the task bar: the window is painted again. (The picture itself survives being
   // covered by other windows; the quiz repaints the board itself when it closes.)
   if (event->type() == QEvent::WindowStateChange && !isMinimized()) requestPaint();

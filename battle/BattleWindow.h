@@ -1,5 +1,5 @@
 #pragma once
-// The battle window (TForm4): the board on a persistent picture, the "pass" button and the
+// The battle window: the board on a persistent picture, the "pass" button and the
 // network controls. It owns the game state and forwards its events to the battle rules.
 
 #include <functional>
@@ -38,11 +38,11 @@ struct BattleWindowServices {
   Voice* voice = nullptr;                // speaks the word of a unit the player clicks
 };
 
-class TForm4 final : public Form, private BattleWindowHooks {
+class BattleWindow final : public Form, private BattleWindowHooks {
   Q_OBJECT
  public:
-  TForm4(BattleWindowServices services, QWidget* parent = nullptr);
-  ~TForm4() override;
+  BattleWindow(BattleWindowServices services, QWidget* parent = nullptr);
+  ~BattleWindow() override;
 
   BattleState& state() { return state_; }
   const BattleState& state() const { return state_; }
@@ -50,14 +50,25 @@ class TForm4 final : public Form, private BattleWindowHooks {
   const Canvas& canvas() const { return canvas_; }
   QPlainTextEdit* memo() const { return Memo1; }
 
-  void FormActivate() override;
+  // The handlers of the window's events and controls.
+  void FormActivate() override { startGame(); }
+  void FormPaint() { paintWindow(); }
+  void FormMouseDown(QPoint position) { pressAt(position); }
+  void Button1Click() { pass(); }
+  void Button2Click() { chooseNetAction(); }
+  void Button3Click() { runChosenNetAction(); }
+
+  // A new game with the start window's choices, on a window cleared of the last one.
+  void startGame();
   // Fills the picture with the window's background and paints the whole window on it.
-  void FormPaint();
-  void FormMouseDown(QPoint position);
+  void paintWindow();
+  // A press of any mouse button at a point of the board.
+  void pressAt(QPoint position);
   // "pass": the end of the turn.
-  void Button1Click();
-  void Button2Click();  // "net"
-  void Button3Click();  // "on"
+  void pass();
+  // "net" chooses what "on" does next; "on" does it.
+  void chooseNetAction();
+  void runChosenNetAction();
   TcpLink& link() { return *link_; }
 
   // The quiz that the turn end opens; the connection the turn is handed over on.
@@ -105,5 +116,6 @@ class TForm4 final : public Form, private BattleWindowHooks {
   QLineEdit* Edit1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
 };
+using TForm4 = BattleWindow;
 
 }  // namespace cizhen

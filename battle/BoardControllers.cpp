@@ -134,7 +134,7 @@ void record(BattleContext& battle, QPoint cell) {
   battle.window.appendNotice(QStringLiteral("sendt=%1").arg(s.moveTextLength));
 }
 
-int boardClick(BattleContext& battle, const SideAspects& side, int x, int y, int replayed) {
+int clickBoard(BattleContext& battle, const SideAspects& side, int x, int y, int replayed) {
   BattleState& s = battle.state;
   const QPoint target = replayed ? QPoint(x, y) : QPoint(columnOfPixel(x), rowOfPixel(y));
   if (!isOnBoard(target.x(), target.y())) return 1;
@@ -169,8 +169,8 @@ int boardClick(BattleContext& battle, const SideAspects& side, int x, int y, int
 
 }  // namespace
 
-int BlueBoardClick(BattleContext& battle, int x, int y, int replayed) { return boardClick(battle, kBlueAspects, x, y, replayed); }
+int clickBoardAsBlue(BattleContext& battle, int x, int y, int replayed) { return clickBoard(battle, kBlueAspects, x, y, replayed); }
 
-int RedBoardClick(BattleContext& battle, int x, int y, int replayed) { return boardClick(battle, kRedAspects, x, y, replayed); }
+int clickBoardAsRed(BattleContext& battle, int x, int y, int replayed) { return clickBoard(battle, kRedAspects, x, y, replayed); }
 
 }  // namespace cizhen

@@ -125,7 +125,7 @@ QString boardFontName(int fontChoice) {
   }
 }
 
-void FormPaint(const BoardView& view, int fontChoice, PaintKind kind) {
+void paintBoard(const BoardView& view, int fontChoice, PaintKind kind) {
   Canvas& canvas = view.canvas;
   drawFrameAndGrid(canvas, kind);
   drawStatusStrip(canvas, kind);

@@ -32,7 +32,7 @@ void drawBoardCell(const BoardView& view, int column, int row);
 // no unit yet (the computer's first army appears at the next paint or the first pass), and
 // chooses the board's font; later paints redraw every cell from the grids.
 enum class PaintKind { FirstOfGame, Later };
-void FormPaint(const BoardView& view, int fontChoice, PaintKind kind);
+void paintBoard(const BoardView& view, int fontChoice, PaintKind kind);
 
 // Gives the cell at pixel origin (x, y) the empty look.
 void eraseCell(const BoardView& view, int x, int y);

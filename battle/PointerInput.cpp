@@ -33,7 +33,7 @@ void speakUnitWord(BattleContext& battle, int x, int y) {
 }  // namespace
 
 // Only the player's own presses speak: the opponent's replayed clicks come in through pressBoard.
-void FormMouseDown(BattleContext& battle, int x, int y) {
+void pressBoardAt(BattleContext& battle, int x, int y) {
   speakUnitWord(battle, x, y);
   pressBoard(battle, x, y, battle.state.opponentMode == 2 ? Side::Red : Side::Blue);
 }
@@ -57,9 +57,9 @@ void pressBoard(BattleContext& battle, int x, int y, Side localSide) {
     return;
   }
   if (localSide == Side::Red)
-    RedBoardClick(battle, x, y, 0);
+    clickBoardAsRed(battle, x, y, 0);
   else
-    BlueBoardClick(battle, x, y, 0);
+    clickBoardAsBlue(battle, x, y, 0);
 }
 
 }  // namespace cizhen

@@ -12,7 +12,7 @@ bool isBoardHit(int x, int y);
 
 // Any mouse button acts the same. The local side is blue against the computer and as the
 // first mover, red as the second mover.
-void FormMouseDown(BattleContext& battle, int x, int y);
+void pressBoardAt(BattleContext& battle, int x, int y);
 
 // A press handled for the given local side.
 void pressBoard(BattleContext& battle, int x, int y, Side localSide);

@@ -39,7 +39,7 @@ void ReceivedTurn::move(const MoveRecord& move) {
   battle_.window.appendNotice(QStringLiteral("ii=%1").arg(move.clicks.back().x()));
   battle_.window.appendNotice(QStringLiteral("jj=%1").arg(move.clicks.back().y()));
   // The opponent's clicks take exactly the path they took on its own machine.
-  auto controller = sender_ == Side::Blue ? BlueBoardClick : RedBoardClick;
+  auto controller = sender_ == Side::Blue ? clickBoardAsBlue : clickBoardAsRed;
   for (QPoint click : move.clicks) controller(battle_, click.x(), click.y(), 1);
 }
 

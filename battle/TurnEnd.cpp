@@ -205,7 +205,7 @@ int soldierCount(const UnitRoster& roster) {
 
 bool gameUnderWay(const BattleState& s) { return s.passCount > 0 || (s.opponentMode == 2 && s.waitingForOpponent == 0); }
 
-void Button1Click(BattleContext& battle, TurnEndLinks& links) {
+void passTurn(BattleContext& battle, TurnEndLinks& links) {
   BattleState& s = battle.state;
   const bool network = s.opponentMode > 0;
   if (network && s.waitingForOpponent != 0) {

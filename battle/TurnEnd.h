@@ -40,7 +40,8 @@ int unitPrice(int wordLength);
 // Slots 0 to slotLimit - 1 whose word index is above 0: a unit carrying word 0 is not counted.
 int soldierCount(const UnitRoster& roster);
 
-void Button1Click(BattleContext& battle, TurnEndLinks& links);
+// The local player's "pass": the whole turn end above, or a line saying why it does nothing.
+void passTurn(BattleContext& battle, TurnEndLinks& links);
 
 // A game is under way once a turn has changed hands: this machine has passed, or, on the second
 // mover's machine, the first mover's turn has arrived.

@@ -56,7 +56,7 @@ void BM_LaterPaintOfAFullBoard(benchmark::State& state) {
   const cizhen::BoardView view(s, canvas, words);
   for (auto _ : state) {
     canvas.clear(QColor(239, 239, 239));
-    cizhen::FormPaint(view, 1, cizhen::PaintKind::Later);
+    cizhen::paintBoard(view, 1, cizhen::PaintKind::Later);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
 }

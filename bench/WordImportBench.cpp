@@ -72,13 +72,13 @@ void listModeImport(benchmark::State& state, const QByteArray& content) {
 
   cizhen::GameOptions options;
   SilentNotices notices;
-  cizhen::TForm3 window(options, notices, chooser);
+  cizhen::WordListWindow window(options, notices, chooser);
   window.show();
   window.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(QStringLiteral("0"));
-  window.Button2Click();
-  window.Button4Click();  // save on: the side files are written too
+  window.takeStartNumber();
+  window.toggleSave();  // the side files are written too
   for (auto _ : state) {
-    window.Button1Click();
+    window.importChosenFile();
     QApplication::processEvents();
   }
   state.counters["lines"] = static_cast<double>(content.count('\n'));

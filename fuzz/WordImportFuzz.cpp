@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   require(result.slotsWritten >= 0 && result.slotsWritten <= cizhen::WordTable::kSlots);
   require(result.sideFiles.has_value() == cizhen::writesSideFiles(options));
-  if (options.startNumber != 0) require(result.memo2.size() <= 3 * cizhen::WordTable::kSlots);
+  if (options.startNumber != 0) require(result.tableList.size() <= 3 * cizhen::WordTable::kSlots);
   for (int slot = 0; slot < cizhen::WordTable::kSlots; ++slot) {
     require(table.wordLength[slot] == table.word[slot].size());
     require(table.wordLine1[slot].size() + table.wordLine2[slot].size() <= table.word[slot].size());

@@ -61,13 +61,13 @@ QByteArray chatMessage(const QString& text) {
   return kChatMessage + bytes.left(end);
 }
 
-void Button2Click(BattleContext& battle) {
+void chooseNextNetAction(BattleContext& battle) {
   BattleState& s = battle.state;
   ++s.netButtonState;
   battle.window.appendNotice(QString::fromUtf8(kHints[((s.netButtonState % 4) + 4) % 4]));
 }
 
-void Button3Click(BattleContext& battle, ConnectionLinks& links, QString& addressBox, const QString& playerName) {
+void runNetAction(BattleContext& battle, ConnectionLinks& links, QString& addressBox, const QString& playerName) {
   const int action = ((battle.state.netButtonState % 4) + 4) % 4;
   // Against the computer there is nobody to reach, and nobody on the network may reach in.
   if (battle.state.opponentMode == 0 && (action == 0 || action == 1)) {

@@ -36,11 +36,12 @@ struct ConnectionLinks {
 // The chat text as sent: CP936, at most 198 bytes, never cut inside a Chinese character.
 QByteArray chatMessage(const QString& text);
 
-// "net"
-void Button2Click(BattleContext& battle);
+// "net": the next network action is chosen, and a line says what "on" now does.
+void chooseNextNetAction(BattleContext& battle);
 
-// "on". `addressBox` is the text of Edit1: the address to connect to, and the chat line, which
-// is emptied once sent. `playerName` heads the notice of a chat line sent.
-void Button3Click(BattleContext& battle, ConnectionLinks& links, QString& addressBox, const QString& playerName);
+// "on": the chosen network action is run. `addressBox` is the text of the address box: the
+// address to connect to, and the chat line, which is emptied once sent. `playerName` heads the
+// notice of a chat line sent.
+void runNetAction(BattleContext& battle, ConnectionLinks& links, QString& addressBox, const QString& playerName);
 
 }  // namespace cizhen

@@ -12,7 +12,7 @@
 
 namespace cizhen {
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("词阵对弈"));
   setFixedSize(413, 285);

@@ -1,15 +1,16 @@
 #pragma once
-// The about box (TAboutBox): the program's picture and its version.
+// The about box: the program's picture and its version.
 
 #include <QDialog>
 
 namespace cizhen {
 
-class TAboutBox final : public QDialog {
+class AboutBox final : public QDialog {
   Q_OBJECT
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
   int showModal() { return exec(); }
 };
+using TAboutBox = AboutBox;
 
 }  // namespace cizhen

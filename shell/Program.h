@@ -39,12 +39,12 @@ class Program {
   ProgramServices services_;
   MissedWordsBook missedWords_{MissedWordsBook::defaultPath()};
   ProgramWindows windows_;
-  std::unique_ptr<TForm1> start_;
-  std::unique_ptr<TAboutBox> about_;
-  std::unique_ptr<TForm3> wordList_;
-  std::unique_ptr<TForm4> battle_;
-  std::unique_ptr<TForm5> rules_;
-  std::unique_ptr<TForm6> quiz_;
+  std::unique_ptr<StartWindow> start_;
+  std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<WordListWindow> wordList_;
+  std::unique_ptr<BattleWindow> battle_;
+  std::unique_ptr<RulesWindow> rules_;
+  std::unique_ptr<QuizWindow> quiz_;
 };
 
 }  // namespace cizhen

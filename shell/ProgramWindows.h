@@ -4,20 +4,20 @@
 
 namespace cizhen {
 
-class TForm1;
-class TAboutBox;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
+class StartWindow;
+class AboutBox;
+class WordListWindow;
+class BattleWindow;
+class RulesWindow;
+class QuizWindow;
 
 struct ProgramWindows {
-  TForm1* start = nullptr;
-  TAboutBox* about = nullptr;
-  TForm3* wordList = nullptr;
-  TForm4* battle = nullptr;
-  TForm5* rules = nullptr;
-  TForm6* quiz = nullptr;
+  StartWindow* start = nullptr;
+  AboutBox* about = nullptr;
+  WordListWindow* wordList = nullptr;
+  BattleWindow* battle = nullptr;
+  RulesWindow* rules = nullptr;
+  QuizWindow* quiz = nullptr;
 };
 
 }  // namespace cizhen

@@ -41,7 +41,7 @@ ControlLook look(int pixels, QColor color = {}, bool bold = false, bool italic =
 }
 }  // namespace
 
-TForm1::TForm1(ProgramWindows& windows, StartWindowServices services) : windows_(windows), services_(services) {
+StartWindow::StartWindow(ProgramWindows& windows, StartWindowServices services) : windows_(windows), services_(services) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("WD飞鸿词阵对弈网络版V1.0"));
   move(72, 77);
@@ -52,31 +52,31 @@ TForm1::TForm1(ProgramWindows& windows, StartWindowServices services) : windows_
   setCentralWidget(client);
 }
 
-void TForm1::buildMenu() {
+void StartWindow::buildMenu() {
   QMenuBar* MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   QMenu* File1 = MainMenu1->addMenu(QStringLiteral("File"));
   File1->setObjectName(QStringLiteral("File1"));
-  File1->addAction(QStringLiteral("选新单词"), this, &TForm1::N1Click)->setObjectName(QStringLiteral("N1"));
-  File1->addAction(QStringLiteral("新的游戏"), this, &TForm1::N2Click)->setObjectName(QStringLiteral("N2"));
+  File1->addAction(QStringLiteral("选新单词"), this, &StartWindow::N1Click)->setObjectName(QStringLiteral("N1"));
+  File1->addAction(QStringLiteral("新的游戏"), this, &StartWindow::N2Click)->setObjectName(QStringLiteral("N2"));
   File1->addSeparator();
   voiceSwitch_ = File1->addAction(QStringLiteral("读单词"));
   voiceSwitch_->setObjectName(QStringLiteral("Voice1"));
   voiceSwitch_->setCheckable(true);
   voiceSwitch_->setChecked(PlayerSettings().value(kVoiceKey, true).toBool());
   services_.voice.setEnabled(voiceSwitch_->isChecked());
-  connect(voiceSwitch_, &QAction::toggled, this, &TForm1::VoiceClick);
-  File1->addAction(QStringLiteral("错词本"), this, &TForm1::MissedClick)->setObjectName(QStringLiteral("Missed1"));
-  File1->addAction(QStringLiteral("清空错词本"), this, &TForm1::ClearMissedClick)->setObjectName(QStringLiteral("ClearMissed1"));
+  connect(voiceSwitch_, &QAction::toggled, this, &StartWindow::VoiceClick);
+  File1->addAction(QStringLiteral("错词本"), this, &StartWindow::MissedClick)->setObjectName(QStringLiteral("Missed1"));
+  File1->addAction(QStringLiteral("清空错词本"), this, &StartWindow::ClearMissedClick)->setObjectName(QStringLiteral("ClearMissed1"));
   File1->addSeparator();
-  File1->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
+  File1->addAction(QStringLiteral("Exit"), this, &StartWindow::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
   QMenu* Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
-  Help1->addAction(QStringLiteral("游戏规则"), this, &TForm1::N3Click)->setObjectName(QStringLiteral("N3"));
-  Help1->addAction(QStringLiteral("作者"), this, &TForm1::N4Click)->setObjectName(QStringLiteral("N4"));
+  Help1->addAction(QStringLiteral("游戏规则"), this, &StartWindow::N3Click)->setObjectName(QStringLiteral("N3"));
+  Help1->addAction(QStringLiteral("作者"), this, &StartWindow::N4Click)->setObjectName(QStringLiteral("N4"));
 }
 
-void TForm1::buildControls(QWidget* client) {
+void StartWindow::buildControls(QWidget* client) {
   place(new BoldLabel(QStringLiteral("飞鸿词阵对弈"), client), "Label1", {104, 32, 449, 64}, look(64, kLime, true));
   place(new QLabel(QStringLiteral("WD  网络版V1.0"), client), "Label3", {208, 120, 261, 20}, look(16, kRed, false, true));
   place(new QLabel(QStringLiteral("古有围棋、象棋！今有飞鸿战棋！"), client), "Label5", {144, 256, 405, 27}, look(27, kRed));
@@ -90,15 +90,15 @@ void TForm1::buildControls(QWidget* client) {
     QRect geometry;
     const char* caption;
     ControlLook look;
-    void (TForm1::*handler)();
+    void (StartWindow::*handler)();
   };
   const ButtonSpec buttons[] = {
-      {"Button5", {112, 352, 65, 25}, "选对手", look(13, kAqua), &TForm1::Button5Click},
-      {"Button2", {208, 352, 65, 25}, "难度1", look(13), &TForm1::Button2Click},
-      {"Button3", {304, 352, 65, 25}, "难度2", look(13), &TForm1::Button3Click},
-      {"Button4", {400, 352, 65, 25}, "难度3", look(13), &TForm1::Button4Click},
-      {"Button1", {496, 352, 65, 25}, "字体", look(13, kLime, false, true), &TForm1::Button1Click},
-      {"Button6", {576, 352, 65, 25}, "练习", look(13), &TForm1::Button6Click},
+      {"Button5", {112, 352, 65, 25}, "选对手", look(13, kAqua), &StartWindow::Button5Click},
+      {"Button2", {208, 352, 65, 25}, "难度1", look(13), &StartWindow::Button2Click},
+      {"Button3", {304, 352, 65, 25}, "难度2", look(13), &StartWindow::Button3Click},
+      {"Button4", {400, 352, 65, 25}, "难度3", look(13), &StartWindow::Button4Click},
+      {"Button1", {496, 352, 65, 25}, "字体", look(13, kLime, false, true), &StartWindow::Button1Click},
+      {"Button6", {576, 352, 65, 25}, "练习", look(13), &StartWindow::Button6Click},
   };
   // The four difficulty buttons show the chosen one pressed.
   difficultyButtons_ = new QButtonGroup(this);
@@ -127,7 +127,7 @@ void TForm1::buildControls(QWidget* client) {
   StatusBar1->setSizeGripEnabled(false);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void StartWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Only the first showing at start-up activates; returning from a modal window does not.
   if (!activated_) {
@@ -136,30 +136,30 @@ void TForm1::showEvent(QShowEvent* event) {
   }
 }
 
-void TForm1::FormActivate() {
+void StartWindow::resetOptions() {
   activateStartOptions(options_, statusText_);
   showStatus();
   showChoices();
 }
 
-void TForm1::Button1Click() {
+void StartWindow::chooseFont() {
   chooseNextFont(options_);
   showChoices();
 }
 
-void TForm1::chooseDifficulty(int difficulty) {
+void StartWindow::chooseDifficulty(int difficulty) {
   options_.difficulty = difficulty;
   showChoices();
 }
 
-void TForm1::showChoices() {
+void StartWindow::showChoices() {
   if (QAbstractButton* chosen = difficultyButtons_->button(options_.difficulty)) chosen->setChecked(true);
   const QString font = boardFontName(options_.fontChoice);
   fontName_->setText(font);
   fontName_->setFont(gameFontPixels(font, 13));
 }
 
-void TForm1::Button6Click() {
+void StartWindow::choosePractice() {
   chooseDifficulty(kPracticeDifficulty);
   // Unlike the other levels this one changes the rules, so the player is told what it does.
   statusText_ = options_.opponentChoice == 0 ? QStringLiteral("  练习：答对“多出题”的题可得金币")
@@ -167,49 +167,49 @@ void TForm1::Button6Click() {
   showStatus();
 }
 
-void TForm1::Button5Click() {
+void StartWindow::chooseOpponent() {
   chooseNextOpponent(options_, statusText_);
   showStatus();
 }
 
-void TForm1::showStatus() { StatusBar1->showMessage(statusText_); }
+void StartWindow::showStatus() { StatusBar1->showMessage(statusText_); }
 
-QString TForm1::playerName() const { return Edit5->text(); }
+QString StartWindow::playerName() const { return Edit5->text(); }
 
-void TForm1::N1Click() {
+void StartWindow::openWordList() {
   windows_.wordList->showModal();
   wordNotice_->clear();
   showWordList();
 }
 
-void TForm1::showStartingWords(const QString& notice) {
+void StartWindow::showStartingWords(const QString& notice) {
   wordNotice_->setText(notice);
   showWordList();
 }
 
-void TForm1::showWordList() {
+void StartWindow::showWordList() {
   const std::optional<LoadedWordList>& list = windows_.wordList->loadedList();
   wordList_->setText(list ? describeWordList(*list) : QStringLiteral("还没有词表"));
 }
 
-void TForm1::VoiceClick(bool on) {
+void StartWindow::switchVoice(bool on) {
   services_.voice.setEnabled(on);
   PlayerSettings().setValue(kVoiceKey, on);
 }
 
-void TForm1::MissedClick() {
+void StartWindow::openMissedWords() {
   windows_.wordList->showMissedWords(services_.missedWords);
   wordNotice_->clear();
   showWordList();
 }
 
-void TForm1::ClearMissedClick() {
+void StartWindow::clearMissedWords() {
   if (!services_.notices.question(QStringLiteral("清空错词本？里面的词都会删去。"), QStringLiteral("错词本"))) return;
   const QString problem = services_.missedWords.clear();
   if (!problem.isEmpty()) services_.notices.messageBox(problem, QStringLiteral("出错信息"));
 }
-void TForm1::N2Click() { windows_.battle->showModal(); }
-void TForm1::N3Click() { windows_.rules->showModal(); }
-void TForm1::N4Click() { windows_.about->showModal(); }
+void StartWindow::openBattle() { windows_.battle->showModal(); }
+void StartWindow::openRules() { windows_.rules->showModal(); }
+void StartWindow::openAbout() { windows_.about->showModal(); }
 
 }  // namespace cizhen

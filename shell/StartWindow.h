@@ -1,5 +1,5 @@
 #pragma once
-// The start window (TForm1): the title, the game options, the player's name, and the menu
+// The start window: the title, the game options, the player's name, and the menu
 // that opens every other window.
 
 #include <QMainWindow>
@@ -26,30 +26,53 @@ struct StartWindowServices {
   Notices& notices;
 };
 
-class TForm1 final : public QMainWindow {
+class StartWindow final : public QMainWindow {
   Q_OBJECT
  public:
-  TForm1(ProgramWindows& windows, StartWindowServices services);
+  StartWindow(ProgramWindows& windows, StartWindowServices services);
 
   const GameOptions& options() const { return options_; }
-  // The player's name from Edit5, which heads the local notice of each chat line sent.
+  // The player's name from the name box, which heads the local notice of each chat line sent.
   QString playerName() const;
 
-  void FormActivate();
-  void Button1Click();
+  // The handlers of the window's events, buttons and menu entries.
+  void FormActivate() { resetOptions(); }
+  void Button1Click() { chooseFont(); }
   void Button2Click() { chooseDifficulty(1); }
   void Button3Click() { chooseDifficulty(2); }
   void Button4Click() { chooseDifficulty(3); }
-  void Button5Click();
-  void Button6Click();  // "练习": the practice level, difficulty 0
-  void N1Click();
-  void N2Click();
-  void N3Click();
-  void N4Click();
+  void Button5Click() { chooseOpponent(); }
+  void Button6Click() { choosePractice(); }
+  void N1Click() { openWordList(); }
+  void N2Click() { openBattle(); }
+  void N3Click() { openRules(); }
+  void N4Click() { openAbout(); }
   void Exit1Click() { close(); }
-  void VoiceClick(bool on);    // "读单词": the voice on or off, kept for the next start
-  void MissedClick();          // "错词本": the book in the word-list window
-  void ClearMissedClick();     // "清空错词本", after a question
+  void VoiceClick(bool on) { switchVoice(on); }
+  void MissedClick() { openMissedWords(); }
+  void ClearMissedClick() { clearMissedWords(); }
+
+  // Every option back to its first value, as at start-up.
+  void resetOptions();
+  // "字体": the next board font.
+  void chooseFont();
+  // "难度1" to "难度3", and the practice level 0.
+  void chooseDifficulty(int difficulty);
+  // "选对手": the next opponent.
+  void chooseOpponent();
+  // "练习": the practice level, difficulty 0, with a line on what it changes.
+  void choosePractice();
+  // "选新单词": the word-list window, then the list it left named here.
+  void openWordList();
+  void openBattle();
+  void openRules();
+  void openAbout();
+  // "读单词": the voice on or off, kept for the next start.
+  void switchVoice(bool on);
+  // "错词本": the book in the word-list window.
+  void openMissedWords();
+  // "清空错词本", after a question.
+  void clearMissedWords();
 
   // The list the table starts with, and the line that says a shipped list stood in.
   void showStartingWords(const QString& notice);
@@ -61,7 +84,6 @@ class TForm1 final : public QMainWindow {
   void buildMenu();
   void buildControls(QWidget* client);
   void showStatus();
-  void chooseDifficulty(int difficulty);
   // The chosen difficulty's button checked, the board font named under "字体".
   void showChoices();
   void showWordList();
@@ -78,5 +100,6 @@ class TForm1 final : public QMainWindow {
   QLabel* wordNotice_ = nullptr;
   QAction* voiceSwitch_ = nullptr;
 };
+using TForm1 = StartWindow;
 
 }  // namespace cizhen

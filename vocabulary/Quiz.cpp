@@ -41,19 +41,19 @@ bool Quiz::isAskable(int slot) const {
 
 int Quiz::drawWord() { return askable_[static_cast<size_t>(s_.random.random(static_cast<int>(askable_.size())))]; }
 
-void Quiz::FormActivate(int opponentChoice) {
+void Quiz::openQuiz(int opponentChoice) {
   opponentChoice_ = opponentChoice;
   startPracticeQuiz(s_.battle);
   autoRan = answered = promotedSlot = unitSlot = moreClicks = givenAnswer = rightChoice = 0;
   choiceWords.fill(0);
   quizTexts.fill(kTwoBlanks);
   tiedToUnit_ = false;
-  s_.memo.clear();
+  s_.page.clear();
   askable_.clear();
   for (int slot = 0; slot < WordTable::kSlots; ++slot)
     if (isAskable(slot)) askable_.push_back(slot);
   if (hasTooFewWords()) {
-    s_.memo.append(cp936("  词表里的单词太少（至少要 4 个），不能出题"));
+    s_.page.append(cp936("  词表里的单词太少（至少要 4 个），不能出题"));
     return;
   }
   askUnitQuestion();
@@ -78,9 +78,9 @@ void Quiz::askUnitQuestion() {
   }
   quizTexts[0] = s_.words.word[questionWord];
   buildChoices();
-  s_.memo.append(kTwoBlanks);
-  s_.memo.append(" " + quizTexts[0]);
-  s_.memo.append(kTwoBlanks);
+  s_.page.append(kTwoBlanks);
+  s_.page.append(" " + quizTexts[0]);
+  s_.page.append(kTwoBlanks);
   appendChoices();
   speakQuestion();
 }
@@ -95,8 +95,8 @@ void Quiz::askRandomQuestion(int word) {
   questionWord = word;
   quizTexts[0] = s_.words.word[questionWord];
   buildChoices();
-  s_.memo.append(" " + quizTexts[0]);
-  s_.memo.append(kTwoBlanks);
+  s_.page.append(" " + quizTexts[0]);
+  s_.page.append(kTwoBlanks);
   appendChoices();
   speakQuestion();
 }
@@ -104,7 +104,7 @@ void Quiz::askRandomQuestion(int word) {
 void Quiz::speakQuestion() {
   if (!s_.voice) return;
   const QString notice = s_.voice->speak(quizTexts[0]);
-  if (!notice.isEmpty()) s_.memo.append(toCp936(QStringLiteral("  ") + notice));
+  if (!notice.isEmpty()) s_.page.append(toCp936(QStringLiteral("  ") + notice));
 }
 
 int Quiz::drawChoice() {
@@ -136,21 +136,21 @@ void Quiz::buildChoices() {
 }
 
 void Quiz::appendChoices() {
-  for (int n = 1; n <= 4; ++n) s_.memo.append(quizTexts[n]);
+  for (int n = 1; n <= 4; ++n) s_.page.append(quizTexts[n]);
 }
 
 void Quiz::answer(int choice) {
   if (hasTooFewWords()) return;
   if (moreQuestionsMode()) answered = 0;
   if (answered == 1)
-    s_.memo.append(refused());
+    s_.page.append(refused());
   else
     evaluate(choice);
   answered = 1;
   if (moreQuestionsMode()) {
     s_.pause.wait(kAnswerWaitMs);
     const int word = drawWord();
-    s_.memo.clear();
+    s_.page.clear();
     askRandomQuestion(word);
   }
 }
@@ -158,30 +158,30 @@ void Quiz::answer(int choice) {
 void Quiz::evaluate(int given) {
   const WordTable& words = s_.words;
   givenAnswer = given;
-  s_.memo.append(" ");
+  s_.page.append(" ");
   for (int n = 1; n <= 4; ++n) {
     quizTexts[n] = number(n) + choiceSeparator() + words.word[choiceWords[n]] + kTwoBlanks + words.meaning[choiceWords[n]];
-    s_.memo.append(quizTexts[n]);
+    s_.page.append(quizTexts[n]);
   }
-  s_.memo.append(" ");
+  s_.page.append(" ");
   if (given == rightChoice && given != 0) {
-    s_.memo.append(cp936("  OK!  你很聪明哟！ "));
-    s_.memo.append(kTwoBlanks + words.word[questionWord] + cp936(" 得到一个星"));
+    s_.page.append(cp936("  OK!  你很聪明哟！ "));
+    s_.page.append(kTwoBlanks + words.word[questionWord] + cp936(" 得到一个星"));
     if (tiedToUnit_ && !moreQuestionsMode()) promoteUnit();
     // On the practice level a word known in more-questions mode buys units.
-    if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle)) s_.memo.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
+    if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle)) s_.page.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
   } else if (given != 0) {
-    s_.memo.append(cp936("  可惜！你还要多努力！ "));
+    s_.page.append(cp936("  可惜！你还要多努力！ "));
     keepMissedWord();
   }
-  s_.memo.append(" ");
-  s_.memo.append(cp936("  注意写法： ") + words.word[questionWord]);
+  s_.page.append(" ");
+  s_.page.append(cp936("  注意写法： ") + words.word[questionWord]);
 }
 
 void Quiz::keepMissedWord() {
   if (!s_.missed) return;
   const QString notice = s_.missed->add(s_.words.word[questionWord], s_.words.meaning[questionWord]);
-  if (!notice.isEmpty()) s_.memo.append(toCp936(QStringLiteral("  ") + notice));
+  if (!notice.isEmpty()) s_.page.append(toCp936(QStringLiteral("  ") + notice));
 }
 
 void Quiz::promoteUnit() {
@@ -189,39 +189,39 @@ void Quiz::promoteUnit() {
   if (promoteForRightAnswer(s_.battle, playerSide(opponentChoice_), unitSlot)) promotedSlot = unitSlot + 1;
 }
 
-void Quiz::Button1Click() {
+void Quiz::toggleMoreQuestions() {
   ++moreClicks;
   if (autoRan == 1) {
     moreClicks = 0;
-    s_.memo.append(refused());
+    s_.page.append(refused());
   }
 }
 
-void Quiz::Button7Click() {
+void Quiz::runAutoQuestions() {
   if (hasTooFewWords()) return;
   autoRan = 1;
   for (int i = 1; i <= 10; ++i) {
-    s_.memo.clear();
+    s_.page.clear();
     askRandomQuestion(drawWord());
-    s_.memo.append(kTwoBlanks);
-    s_.memo.append(cp936("上为第 ") + number(i) + cp936(" 题"));
-    s_.memo.append(QByteArray(37, '*'));
+    s_.page.append(kTwoBlanks);
+    s_.page.append(cp936("上为第 ") + number(i) + cp936(" 题"));
+    s_.page.append(QByteArray(37, '*'));
     s_.pause.wait(kAutoRunWaitMs);
-    s_.memo.append(cp936("第 ") + number(i) + cp936(" 题答案"));
+    s_.page.append(cp936("第 ") + number(i) + cp936(" 题答案"));
     evaluate(0);
     s_.pause.wait(kAutoRunWaitMs);
   }
   answered = 1;
 }
 
-void Quiz::Button8Click() {
+void Quiz::listWords() {
   const WordTable& words = s_.words;
-  s_.memo.clear();
-  for (int i = 0; i < WordTable::kSlots; ++i) s_.memo.append(" " + number(i + 1) + ":  " + words.word[i]);
-  s_.memo.append(" ");
+  s_.page.clear();
+  for (int i = 0; i < WordTable::kSlots; ++i) s_.page.append(" " + number(i + 1) + ":  " + words.word[i]);
+  s_.page.append(" ");
   for (int i = 0; i < WordTable::kSlots; ++i) {
-    s_.memo.append(" " + number(i + 1) + ":  " + words.word[i]);
-    s_.memo.append(" " + words.meaning[i]);
+    s_.page.append(" " + number(i + 1) + ":  " + words.word[i]);
+    s_.page.append(" " + words.meaning[i]);
   }
 }
 

@@ -17,10 +17,10 @@ class Pause;
 class RandomSource;
 class Voice;
 
-// The quiz's text box: lines are appended one at a time.
-class QuizMemo {
+// The page the quiz writes on, a line at a time; the quiz window shows it in its text box.
+class QuizPage {
  public:
-  virtual ~QuizMemo() = default;
+  virtual ~QuizPage() = default;
   virtual void clear() = 0;
   virtual void append(const QByteArray& cp936Line) = 0;
 };
@@ -30,7 +30,7 @@ struct QuizServices {
   BattleState& battle;
   RandomSource& random;
   Pause& pause;
-  QuizMemo& memo;
+  QuizPage& page;
   Voice* voice = nullptr;         // speaks each question's word, when there is a voice
   MissedWords* missed = nullptr;  // keeps the words answered wrongly, when there is a book
 };
@@ -46,11 +46,14 @@ class Quiz {
 
   // The window opens: everything back to its start, then the question on a unit of the
   // player's side (blue for opponent choices 0 and 1, red for 2).
-  void FormActivate(int opponentChoice);
+  void openQuiz(int opponentChoice);
   void answer(int choice);  // "1" to "4"
-  void Button1Click();      // "多出题": more-questions mode while the click count mod 10 is 1
-  void Button7Click();      // "自动10题"
-  void Button8Click();      // "列单词"
+  // "多出题": more-questions mode while the click count mod 10 is 1.
+  void toggleMoreQuestions();
+  // "自动10题": ten random questions, each shown and then answered after a wait.
+  void runAutoQuestions();
+  // "列单词": the words of the table, then each word with its meaning.
+  void listWords();
 
   int questionWord = 0;
   int rightChoice = 0;

@@ -19,7 +19,7 @@ const QString kTitle = QStringLiteral("WD词阵对弈");
 constexpr int kAutomaticRunMs = 10 * 2 * Quiz::kAutoRunWaitMs;
 }  // namespace
 
-TForm6::TForm6(QuizWindowServices services, QWidget* parent)
+QuizWindow::QuizWindow(QuizWindowServices services, QWidget* parent)
     : Form(QStringLiteral("Form6"), kTitle, {618, 454}, parent),
       startOptions_(services.startOptions),
       notices_(services.notices),
@@ -33,7 +33,7 @@ TForm6::TForm6(QuizWindowServices services, QWidget* parent)
   });
 }
 
-void TForm6::buildControls() {
+void QuizWindow::buildControls() {
   const QString song = QStringLiteral("宋体");
   Memo1 = place(new QPlainTextEdit(this), "Memo1", {8, 8, 489, 409}, {gameFontPixels(song, 16), {}});
   Memo1->setReadOnly(true);
@@ -44,19 +44,19 @@ void TForm6::buildControls() {
     buttons_.append(control);
   };
   button("Button7", {520, 32, 73, 25}, QStringLiteral("自动10题"), plain,
-         [this] { runBusy(Busy::AutomaticRun, kAutomaticRunMs, [this] { quiz_.Button7Click(); }); });
-  button("Button8", {528, 80, 57, 25}, QStringLiteral("列单词"), plain, [this] { quiz_.Button8Click(); });
-  button("Button1", {528, 128, 57, 25}, QStringLiteral("多出题"), {plain.font, kRed}, [this] { quiz_.Button1Click(); });
+         [this] { runBusy(Busy::AutomaticRun, kAutomaticRunMs, [this] { quiz_.runAutoQuestions(); }); });
+  button("Button8", {528, 80, 57, 25}, QStringLiteral("列单词"), plain, [this] { quiz_.listWords(); });
+  button("Button1", {528, 128, 57, 25}, QStringLiteral("多出题"), {plain.font, kRed}, [this] { quiz_.toggleMoreQuestions(); });
   const char* answers[] = {"Button3", "Button4", "Button5", "Button6"};
   for (int n = 1; n <= 4; ++n)
     button(answers[n - 1], {536, 176 + 48 * (n - 1), 41, 25}, QString::number(n), plain, [this, n] { answer(n); });
   button("Button2", {528, 368, 57, 25}, QStringLiteral("EXIT"), plain, [this] { reject(); });
 }
 
-void TForm6::FormActivate() {
+void QuizWindow::beginQuiz() {
   setWindowTitle(kTitle);
   closeWhenIdle_ = false;
-  quiz_.FormActivate(startOptions_.opponentChoice);
+  quiz_.openQuiz(startOptions_.opponentChoice);
   // The focus on no button: a key pressed as the window opens answers nothing and starts no run.
   Memo1->setFocus(Qt::OtherFocusReason);
   if (quiz_.hasTooFewWords()) {
@@ -69,7 +69,7 @@ void TForm6::FormActivate() {
   }
 }
 
-void TForm6::answer(int choice) {
+void QuizWindow::answer(int choice) {
   // In more-questions mode every answer is followed by a wait before the next question.
   if (quiz_.moreQuestionsMode())
     runBusy(Busy::NextQuestion, Quiz::kAnswerWaitMs, [this, choice] { quiz_.answer(choice); });
@@ -77,7 +77,7 @@ void TForm6::answer(int choice) {
     quiz_.answer(choice);
 }
 
-void TForm6::runBusy(Busy busy, int plannedMs, const std::function<void()>& handler) {
+void QuizWindow::runBusy(Busy busy, int plannedMs, const std::function<void()>& handler) {
   if (isBusy()) return;
   {
     InputGate::Hold hold(gate_);
@@ -96,7 +96,7 @@ void TForm6::runBusy(Busy busy, int plannedMs, const std::function<void()>& hand
   }
 }
 
-void TForm6::showBusyCaption() {
+void QuizWindow::showBusyCaption() {
   const int seconds = (busyLeftMs_ + 999) / 1000;
   QString caption = kTitle + QStringLiteral("  ") +
                     (busy_ == Busy::AutomaticRun ? QStringLiteral("自动10题进行中，还剩 %1 秒").arg(seconds)
@@ -105,7 +105,7 @@ void TForm6::showBusyCaption() {
   setWindowTitle(caption);
 }
 
-void TForm6::closeEvent(QCloseEvent* event) {
+void QuizWindow::closeEvent(QCloseEvent* event) {
   if (isBusy()) {
     event->ignore();
     closeWhenIdle_ = true;
@@ -115,8 +115,8 @@ void TForm6::closeEvent(QCloseEvent* event) {
   Form::closeEvent(event);
 }
 
-void TForm6::clear() { Memo1->clear(); }
+void QuizWindow::clear() { Memo1->clear(); }
 
-void TForm6::append(const QByteArray& cp936Line) { Memo1->appendPlainText(fromCp936(cp936Line)); }
+void QuizWindow::append(const QByteArray& cp936Line) { Memo1->appendPlainText(fromCp936(cp936Line)); }
 
 }  // namespace cizhen

@@ -1,5 +1,5 @@
 #pragma once
-// The quiz window (TForm6): four-choice questions on the meanings of the words. The turn end
+// The quiz window: four-choice questions on the meanings of the words. The turn end
 // opens it; a right answer to its first question promotes one of the player's units.
 
 #include <QList>
@@ -30,10 +30,10 @@ struct QuizWindowServices {
   MissedWords* missed = nullptr;  // keeps the words answered wrongly
 };
 
-class TForm6 final : public Form, public QuizLink, private QuizMemo {
+class QuizWindow final : public Form, public QuizLink, private QuizPage {
   Q_OBJECT
  public:
-  explicit TForm6(QuizWindowServices services, QWidget* parent = nullptr);
+  explicit QuizWindow(QuizWindowServices services, QWidget* parent = nullptr);
 
   void showQuiz() override { showModal(); }
   int promotedSlot() const override { return quiz_.promotedSlot; }
@@ -45,7 +45,7 @@ class TForm6 final : public Form, public QuizLink, private QuizMemo {
   EventLoopPause& waits() { return pause_; }
   bool isBusy() const { return busy_ != Busy::No; }
 
-  void FormActivate() override;
+  void FormActivate() override { beginQuiz(); }
 
  protected:
   // While a wait runs, a close request is taken note of and carried out when the wait is over.
@@ -57,6 +57,9 @@ class TForm6 final : public Form, public QuizLink, private QuizMemo {
   void clear() override;
   void append(const QByteArray& cp936Line) override;
   void buildControls();
+  // The window opens: the quiz starts over with its first question, or, with too few words,
+  // says so and closes.
+  void beginQuiz();
   // Runs a handler that waits `plannedMs` in all: the buttons rest, input is dropped, and the
   // caption counts the seconds down.
   void runBusy(Busy busy, int plannedMs, const std::function<void()>& handler);
@@ -74,5 +77,6 @@ class TForm6 final : public Form, public QuizLink, private QuizMemo {
   QPlainTextEdit* Memo1 = nullptr;
   QList<QPushButton*> buttons_;
 };
+using TForm6 = QuizWindow;
 
 }  // namespace cizhen

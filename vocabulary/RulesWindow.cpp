@@ -12,16 +12,16 @@
 
 namespace cizhen {
 
-TForm5::TForm5(Notices& notices, QWidget* parent)
+RulesWindow::RulesWindow(Notices& notices, QWidget* parent)
     : Form(QStringLiteral("Form5"), QStringLiteral("词阵对弈5"), {585, 448}, parent), notices_(notices) {
   Memo1 = place(new QPlainTextEdit(this), "Memo1", {8, 8, 457, 401}, {gameFontPixels(QStringLiteral("宋体"), 16), {}});
   Memo1->setReadOnly(true);
   auto* Button1 = place(new QPushButton(QStringLiteral("帮助按钮"), this), "Button1", {488, 104, 75, 25},
                         {gameFontPixels(QStringLiteral("宋体"), 14), kLime});
-  connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+  connect(Button1, &QPushButton::clicked, this, &RulesWindow::Button1Click);
 }
 
-void TForm5::Button1Click() {
+void RulesWindow::showRules() {
   Memo1->clear();
   const auto lines = readRulesText(findDataFile(QStringLiteral("help.txt")));
   if (!lines) {

@@ -1,5 +1,5 @@
 #pragma once
-// The rules window (TForm5): "帮助按钮" loads "help.txt" into the text box.
+// The rules window: "帮助按钮" loads "help.txt" into the text box.
 
 #include "platform/Form.h"
 
@@ -9,17 +9,20 @@ namespace cizhen {
 
 class Notices;
 
-class TForm5 final : public Form {
+class RulesWindow final : public Form {
   Q_OBJECT
  public:
-  explicit TForm5(Notices& notices, QWidget* parent = nullptr);
+  explicit RulesWindow(Notices& notices, QWidget* parent = nullptr);
 
-  void Button1Click();
+  void Button1Click() { showRules(); }
+  // The rules text in the text box, or a message box when it cannot be read.
+  void showRules();
   QPlainTextEdit* memo() const { return Memo1; }
 
  private:
   Notices& notices_;
   QPlainTextEdit* Memo1 = nullptr;
 };
+using TForm5 = RulesWindow;
 
 }  // namespace cizhen

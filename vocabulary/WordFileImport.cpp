@@ -73,7 +73,7 @@ WordFileImport runWordFileImport(const QString& path, const ImportOptions& optio
   }
   if (result->sideFiles) {
     outcome.sideFileNotices = writeSideFiles(*std::exchange(result->sideFiles, SideFiles()), sideFileFolder);
-    for (const QString& notice : outcome.sideFileNotices) result->memo1.append(toCp936(notice));
+    for (const QString& notice : outcome.sideFileNotices) result->lineList.append(toCp936(notice));
   }
   outcome.result = std::move(result);
   return outcome;

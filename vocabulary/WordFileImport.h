@@ -39,7 +39,7 @@ struct WordFileImport {
   // empty: they are on disk, and for a long list as large as the list.
   std::optional<ImportResult> result;
   WordFileRefusal refusal = WordFileRefusal::None;
-  // One line for each side file this import left as it was; the same lines end Memo1.
+  // One line for each side file this import left as it was; the same lines end the line list.
   QStringList sideFileNotices;
 };
 

@@ -62,7 +62,7 @@ class Importer {
     return pairState_ >= 1;
   }
 
-  void appendNumbered(int pairNumber, const QByteArray& text) { result_.memo1.append(number(pairNumber) + "  " + text); }
+  void appendNumbered(int pairNumber, const QByteArray& text) { result_.lineList.append(number(pairNumber) + "  " + text); }
 
   bool tableLine(int pairNumber, const QByteArray& text) {
     if (storedWords_ >= kWordLimit) ++storedWords_;  // passes 50 only on the line after the 50th word
@@ -86,7 +86,7 @@ class Importer {
     table_.wordLength[slot] = static_cast<int>(text.size());
     table_.wordLine1[slot] = lines.line1;
     table_.wordLine2[slot] = lines.line2;
-    result_.memo2.append(text);
+    result_.tableList.append(text);
   }
 
   void storeMeaning(const QByteArray& text) {
@@ -94,8 +94,8 @@ class Importer {
     const int slot = nextMeaningSlot_++;
     table_.meaning[slot] = text;
     table_.posClass[slot] = partOfSpeechClass(text);
-    result_.memo2.append(text);
-    result_.memo2.append(number(table_.posClass[slot]));
+    result_.tableList.append(text);
+    result_.tableList.append(number(table_.posClass[slot]));
   }
 
   void listLine(int pairNumber, char marker, const QByteArray& text) {

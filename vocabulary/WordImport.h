@@ -32,19 +32,19 @@ struct SideFiles {
 };
 
 struct ImportResult {
-  QList<QByteArray> memo1;  // the line list: every taken line, numbered
-  QList<QByteArray> memo2;  // the table list: word, meaning and class of every entry
-  int slotsWritten = 0;     // slots 0 .. slotsWritten-1 received a word or a meaning
-  QByteArray title;         // the file's first line, which names the list
+  QList<QByteArray> lineList;   // every taken line, numbered
+  QList<QByteArray> tableList;  // word, meaning and class of every entry
+  int slotsWritten = 0;         // slots 0 .. slotsWritten-1 received a word or a meaning
+  QByteArray title;             // the file's first line, which names the list
   std::optional<SideFiles> sideFiles;  // only when this import writes them
   // List mode stopped reading at kListModeLineLimit lines: the file is too long to list, and
   // what was read of it is not to be shown or saved.
   bool overLineLimit = false;
 };
 
-// The most lines a list-mode import reads. List mode shows every line of the file in Memo1; a
-// file of millions of (empty) lines would hold the window for minutes and take gigabytes, while
-// 200,000 lines take it about 0.8 s and 140 MB (bench/WordImportBench.cpp).
+// The most lines a list-mode import reads. List mode shows every line of the file in the line
+// list; a file of millions of (empty) lines would hold the window for minutes and take
+// gigabytes, while 200,000 lines take it about 0.8 s and 140 MB (bench/WordImportBench.cpp).
 inline constexpr long long kListModeLineLimit = 200000;
 
 // True when this import writes the side files (and so creates or empties them).

@@ -18,7 +18,7 @@
 
 namespace cizhen {
 
-const QString TForm3::kFilter = QStringLiteral("文本文件（*.txt） (*.txt)");
+const QString WordListWindow::kFilter = QStringLiteral("文本文件（*.txt） (*.txt)");
 
 namespace {
 
@@ -30,7 +30,7 @@ std::optional<int> parseDecimal(const QString& text) {
 
 }  // namespace
 
-TForm3::TForm3(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
+WordListWindow::WordListWindow(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
     : Form(QStringLiteral("Form3"), QStringLiteral("WD词阵对弈"), {771, 459}, parent),
       startOptions_(startOptions), notices_(notices), chooser_(chooser) {
   const QString song = QStringLiteral("宋体");
@@ -53,12 +53,12 @@ TForm3::TForm3(const GameOptions& startOptions, Notices& notices, FileChooser& c
     QRect geometry;
     const char* caption;
     QFont font;
-    void (TForm3::*handler)();
+    void (WordListWindow::*handler)();
   } buttons[] = {
-      {"Button1", {504, 24, 75, 25}, "新的单词", gameFontPixels(song, 13), &TForm3::Button1Click},
-      {"Button2", {504, 72, 75, 25}, "定起始数", gameFontPixels(song, 13), &TForm3::Button2Click},
-      {"Button5", {584, 136, 41, 25}, "难词", gameFontPixels(song, 13), &TForm3::Button5Click},
-      {"Button4", {672, 24, 65, 25}, "save", bold, &TForm3::Button4Click},
+      {"Button1", {504, 24, 75, 25}, "新的单词", gameFontPixels(song, 13), &WordListWindow::Button1Click},
+      {"Button2", {504, 72, 75, 25}, "定起始数", gameFontPixels(song, 13), &WordListWindow::Button2Click},
+      {"Button5", {584, 136, 41, 25}, "难词", gameFontPixels(song, 13), &WordListWindow::Button5Click},
+      {"Button4", {672, 24, 65, 25}, "save", bold, &WordListWindow::Button4Click},
   };
   for (const auto& entry : buttons) {
     auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), this), entry.name, entry.geometry, {entry.font, {}});
@@ -66,12 +66,12 @@ TForm3::TForm3(const GameOptions& startOptions, Notices& notices, FileChooser& c
   }
 }
 
-void TForm3::FormActivate() {
+void WordListWindow::resetSwitches() {
   saveToggle_ = 0;
   hardWordToggle_ = 0;
 }
 
-void TForm3::Button1Click() {
+void WordListWindow::importChosenFile() {
   const ImportOptions options{startNumber_, saveToggle_, hardWordToggle_, startOptions_.fontChoice};
   Memo1->clear();
   Memo2->clear();
@@ -85,26 +85,26 @@ void TForm3::Button1Click() {
     notices_.messageBox(refusalNotice(outcome.refusal, *path), QStringLiteral("出错信息"));
     return;
   }
-  fill(Memo1, outcome.result->memo1);
-  fill(Memo2, outcome.result->memo2);
+  fill(Memo1, outcome.result->lineList);
+  fill(Memo2, outcome.result->tableList);
   remember(*path, *outcome.result);
 }
 
 // An import that filled the table is the one the next start-up repeats.
-void TForm3::remember(const QString& path, const ImportResult& result) {
+void WordListWindow::remember(const QString& path, const ImportResult& result) {
   if (startNumber_ < 1 || result.slotsWritten == 0) return;
   const bool hard = hardWordToggle_ % 2 != 0;
   rememberImport({path, startNumber_, hard});
   loaded_ = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
 }
 
-QString TForm3::loadStartingWords() {
-  const StartingWords starting = cizhen::loadStartingWords(table_, startOptions_.fontChoice);
+QString WordListWindow::loadWordsAtStartUp() {
+  const StartingWords starting = loadStartingWords(table_, startOptions_.fontChoice);
   loaded_ = starting.list;
   return starting.notice;
 }
 
-void TForm3::showMissedWords(const MissedWordsBook& book) {
+void WordListWindow::showMissedWords(const MissedWordsBook& book) {
   chooser_.suggest(book.path());
   Memo1->clear();
   Memo2->clear();
@@ -118,7 +118,7 @@ void TForm3::showMissedWords(const MissedWordsBook& book) {
   showModal();
 }
 
-void TForm3::Button2Click() {
+void WordListWindow::takeStartNumber() {
   const std::optional<int> value = parseDecimal(MaskEdit1->text());
   if (!value) {
     notices_.errorBox(QStringLiteral("'%1' 不是有效的整数").arg(MaskEdit1->text()));
@@ -128,7 +128,7 @@ void TForm3::Button2Click() {
 }
 
 // A text box is filled in one go: appending line by line is slow for long lists.
-void TForm3::fill(QPlainTextEdit* memo, const QList<QByteArray>& lines) {
+void WordListWindow::fill(QPlainTextEdit* memo, const QList<QByteArray>& lines) {
   memo->setPlainText(fromCp936(lines.join('\n')));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The word-list window (TForm3): imports word files into the word table, which it owns and
+// The word-list window: imports word files into the word table, which it owns and
 // hands by reference to the battle and the quiz.
 
 #include <optional>
@@ -19,10 +19,10 @@ class MissedWordsBook;
 class Notices;
 struct GameOptions;
 
-class TForm3 final : public Form {
+class WordListWindow final : public Form {
   Q_OBJECT
  public:
-  TForm3(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent = nullptr);
+  WordListWindow(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent = nullptr);
 
   WordTable& table() { return table_; }
   const WordTable& table() const { return table_; }
@@ -31,19 +31,31 @@ class TForm3 final : public Form {
   const std::optional<LoadedWordList>& loadedList() const { return loaded_; }
   // At start-up: the list imported last time, else a shipped one. Returns the line that tells
   // the player a shipped list stood in; empty when the player's own list was loaded.
-  QString loadStartingWords();
+  QString loadWordsAtStartUp();
   // Opens the window on the book of missed words: its words listed, and the file dialog of
   // "新的单词" opening on the book, so one click imports it.
   void showMissedWords(const MissedWordsBook& book);
 
-  void FormActivate() override;
-  void Button1Click();  // "新的单词": an import
-  void Button2Click();  // "定起始数": the start number from MaskEdit1
-  void Button4Click() { ++saveToggle_; }
-  void Button5Click() { ++hardWordToggle_; }
+  // The handlers of the window's events and buttons.
+  void FormActivate() override { resetSwitches(); }
+  void Button1Click() { importChosenFile(); }
+  void Button2Click() { takeStartNumber(); }
+  void Button4Click() { toggleSave(); }
+  void Button5Click() { toggleHardWords(); }
 
-  QPlainTextEdit* memo1() const { return Memo1; }
-  QPlainTextEdit* memo2() const { return Memo2; }
+  // Each opening starts with "save" and "难词" off.
+  void resetSwitches();
+  // "新的单词": the file the player chooses is imported into the table and listed.
+  void importChosenFile();
+  // "定起始数": the start number from its box, unless the box holds no integer.
+  void takeStartNumber();
+  // "save" and "难词" are on while pressed an odd number of times.
+  void toggleSave() { ++saveToggle_; }
+  void toggleHardWords() { ++hardWordToggle_; }
+
+  // The box of every line the import took, and the box of the table's entries.
+  QPlainTextEdit* lineListBox() const { return Memo1; }
+  QPlainTextEdit* tableListBox() const { return Memo2; }
 
   static const QString kFilter;
 
@@ -63,5 +75,6 @@ class TForm3 final : public Form {
   QPlainTextEdit* Memo2 = nullptr;
   QLineEdit* MaskEdit1 = nullptr;
 };
+using TForm3 = WordListWindow;
 
 }  // namespace cizhen

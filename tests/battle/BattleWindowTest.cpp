@@ -54,7 +54,7 @@ class BattleWindowTest : public ::testing::Test {
   SeededRandom random{5};
   WordTable words;
   GameOptions options;
-  TForm4 window;
+  BattleWindow window;
 };
 
 TEST_F(BattleWindowTest, OpeningStartsAGameAndPaintsTheBoard) {
@@ -73,7 +73,7 @@ TEST_F(BattleWindowTest, AnyMouseButtonShowsAUnitsWord) {
   press({4 * 72 + 20, 9 * 35 + 20}, Qt::RightButton);
   EXPECT_EQ(pixel(300, 540), kSilver);
   EXPECT_EQ(pixel(152, 535), kSilver);  // the info box replaced the start text's strip left of it
-  window.FormPaint();
+  window.paintWindow();
   press({4 * 72 + 20, 9 * 35 + 20}, Qt::MiddleButton);
   EXPECT_EQ(pixel(152, 535), kSilver);
 }
@@ -120,7 +120,7 @@ TEST_F(BattleWindowTest, MissingMediaAreNamedOnceAndTheGameGoesOn) {
 
 TEST_F(BattleWindowTest, NoKeyClosesTheWindowOrPressesPass) {
   open();
-  window.Button1Click();
+  window.pass();
   ASSERT_EQ(window.state().passCount, 1);
   for (QWidget* target : {window.focusWidget(), static_cast<QWidget*>(&window)}) {
     if (!target) continue;
@@ -139,7 +139,7 @@ TEST_F(BattleWindowTest, ClosingAGameUnderWayAsksFirst) {
   EXPECT_TRUE(notices.questions.isEmpty());
 
   open();
-  window.Button1Click();
+  window.pass();
   window.close();
   EXPECT_TRUE(window.isVisible());
   ASSERT_EQ(notices.questions.size(), 1);
@@ -151,7 +151,7 @@ TEST_F(BattleWindowTest, ClosingAGameUnderWayAsksFirst) {
 
 TEST_F(BattleWindowTest, PressesMadeDuringAPassAreDropped) {
   open();
-  window.Button1Click();  // blue's first unit comes out of the arsenal
+  window.pass();  // blue's first unit comes out of the arsenal
   const int unit = window.state().unitGrid[13][5];
   ASSERT_EQ(unit / 100, 620);
   // While the computer plays: the unit is selected and sent a cell up, and "pass" pressed again.
@@ -159,7 +159,7 @@ TEST_F(BattleWindowTest, PressesMadeDuringAPassAreDropped) {
   queuePress(board, cellCentre(5, 13));
   queuePress(board, cellCentre(5, 12));
   queuePress(window.findChild<QPushButton*>(QStringLiteral("Button1")), {10, 8});
-  window.Button1Click();
+  window.pass();
   QTest::qWait(50);
   EXPECT_EQ(window.state().passCount, 2);
   EXPECT_EQ(window.state().unitGrid[13][5], unit);
@@ -179,17 +179,17 @@ TEST_F(BattleWindowTest, TheTextBoxAlwaysShowsItsNewestLine) {
     const QRect box = memo->viewport()->rect();
     return box.contains(first) && box.contains(last);
   };
-  for (int i = 0; i < 12; ++i) window.Button2Click();  // "net" hints
+  for (int i = 0; i < 12; ++i) window.chooseNetAction();  // each shows its hint
   ASSERT_GT(memo->verticalScrollBar()->maximum(), 0);
   EXPECT_TRUE(newestInSight());
   memo->verticalScrollBar()->setValue(0);  // the player looked back
-  window.Button2Click();
+  window.chooseNetAction();
   EXPECT_TRUE(newestInSight());
-  window.FormMouseDown(cellCentre(5, 13));  // no unit there: nothing to say
+  window.pressAt(cellCentre(5, 13));  // no unit there: nothing to say
   window.state().blueRoster.wordIndex[0] = 0;
   window.state().blueRoster.rank[0] = 300;  // resting three passes: a notice that wraps
   window.state().unitGrid[13][5] = 62000;
-  window.FormMouseDown(cellCentre(5, 13));
+  window.pressAt(cellCentre(5, 13));
   ASSERT_TRUE(memo->toPlainText().endsWith(QStringLiteral("此兵休息，3回合后能走")));
   EXPECT_TRUE(newestInSight());
 }

@@ -344,7 +344,7 @@ TEST_P(StripTextTest, ThePassTextsLeaveTheFrame) {
   NoSender peer;
   NoQuiz quiz;
   TurnEndLinks links{peer, quiz};
-  Button1Click(board.battle, links);
+  passTurn(board.battle, links);
   ASSERT_EQ(board.state.passCount, 1);
   EXPECT_EQ(board.canvas.image().copy(0, 550, 800, 3), below);
   for (int x = 5; x < 795; ++x) {

@@ -50,8 +50,8 @@ TEST(Fight, BothDieInOneExchangeAndBothCellsShowTheirSites) {
   h.state.siteGrid[8][4] = 44;
   h.placeUnit(Side::Blue, 0, 4, 8, 0, 0, 4.0f);
   h.placeUnit(Side::Red, 1, 4, 7, 0, 1, 5.0f);
-  BlueBoardClick(h.battle, 4, 8, 1);
-  BlueBoardClick(h.battle, 4, 7, 1);
+  clickBoardAsBlue(h.battle, 4, 8, 1);
+  clickBoardAsBlue(h.battle, 4, 7, 1);
   EXPECT_EQ(h.state.unitGrid[7][4], 0);
   EXPECT_EQ(h.state.unitGrid[8][4], 0);
   EXPECT_EQ(h.state.redRoster.wordIndex[1], -1);
@@ -88,8 +88,8 @@ TEST(Fight, TheBlueControllerClearsTheComputersOrderOfARedUnitItKills) {
   h.placeUnit(Side::Blue, 0, 4, 8);
   h.placeUnit(Side::Red, 1, 4, 7, 0, 1, 3.0f);
   h.state.redRoster.aiOrder[1] = 21;
-  BlueBoardClick(h.battle, 4, 8, 1);
-  BlueBoardClick(h.battle, 4, 7, 1);
+  clickBoardAsBlue(h.battle, 4, 8, 1);
+  clickBoardAsBlue(h.battle, 4, 7, 1);
   EXPECT_EQ(h.state.redRoster.aiOrder[1], 0);
   EXPECT_EQ(h.state.redRoster.rank[1], 0);
 }
@@ -100,8 +100,8 @@ TEST(Fight, SurvivorsAreDrawnWithGreenLettering) {
   h.setWord(1, "dog");
   h.placeUnit(Side::Blue, 0, 4, 8);
   h.placeUnit(Side::Red, 1, 4, 7, 0, 1);
-  BlueBoardClick(h.battle, 4, 8, 1);
-  BlueBoardClick(h.battle, 4, 7, 1);
+  clickBoardAsBlue(h.battle, 4, 8, 1);
+  clickBoardAsBlue(h.battle, 4, 7, 1);
   EXPECT_EQ(h.canvas.pen().width, 1);
   EXPECT_EQ(h.canvas.pen().mode, PenMode::Copy);
   // The target's bar: 64 health is 26 pixels (x + 5 .. x + 30).
@@ -120,7 +120,7 @@ TEST(Moves, TheVacatedCellShowsItsSiteAsTheMoverLeftIt) {
     BattleHarness h;
     h.state.siteGrid[6][5] = c.site;
     h.placeUnit(c.side, 0, 5, 6);
-    auto click = c.side == Side::Blue ? BlueBoardClick : RedBoardClick;
+    auto click = c.side == Side::Blue ? clickBoardAsBlue : clickBoardAsRed;
     click(h.battle, 5, 6, 1);
     click(h.battle, 5, 5, 1);
     EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(6), 72, 35), h.state.picture(c.shown)) << c.site;
@@ -130,11 +130,11 @@ TEST(Moves, TheVacatedCellShowsItsSiteAsTheMoverLeftIt) {
 TEST(Moves, ASelectedUnitShowsTheMarkerAndTheMovedUnitItsPicture) {
   BattleHarness h;
   h.placeUnit(Side::Blue, 0, 5, 6, 2);
-  BlueBoardClick(h.battle, 5, 6, 1);
+  clickBoardAsBlue(h.battle, 5, 6, 1);
   // The marker, with the word drawn over it in white: compare the part below the word.
   const QRect lower(cellX(5), cellY(6) + 31, 72, 4);
   EXPECT_EQ(h.canvas.image().copy(lower), h.state.picture(Picture::Selection).copy(0, 31, 72, 4));
-  BlueBoardClick(h.battle, 5, 4, 1);
+  clickBoardAsBlue(h.battle, 5, 4, 1);
   EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(4) + 31, 72, 4), h.state.picture(Picture::Blue2).copy(0, 31, 72, 4));
 }
 
@@ -143,8 +143,8 @@ TEST(Moves, AConcealedUnitLeavesItsOldCellAndIsNotDrawnAtTheNewOne) {
   h.state.opponentMode = 2;
   h.placeUnit(Side::Blue, 0, 5, 6, 3);
   const QImage before = h.canvas.image().copy(cellX(5), cellY(4), 72, 35);
-  BlueBoardClick(h.battle, 5, 6, 1);
-  BlueBoardClick(h.battle, 5, 4, 1);
+  clickBoardAsBlue(h.battle, 5, 6, 1);
+  clickBoardAsBlue(h.battle, 5, 4, 1);
   EXPECT_EQ(h.state.unitGrid[4][5], unitCode(Side::Blue, 3, 0));
   EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(4), 72, 35), before);
   EXPECT_EQ(h.pixel(cellX(5) + 30, cellY(6) + 10), qRgb(192, 192, 192));  // erased

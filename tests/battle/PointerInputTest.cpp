@@ -36,7 +36,7 @@ TEST_F(PointerInputTest, EdgePixelsAndTheStatusStripAreIgnored) {
                            {780, 540, false}, {5, 40, false}, {80, 40, true}, {794, 526, true}};
   for (const Press& press : presses) {
     h.canvas.clear(testing::kBackground);
-    FormMouseDown(h.battle, press.x, press.y);
+    pressBoardAt(h.battle, press.x, press.y);
     EXPECT_EQ(isBoardHit(press.x, press.y), press.counts) << press.x << "," << press.y;
     EXPECT_EQ(infoLineShown(), press.counts) << press.x << "," << press.y;
   }
@@ -46,7 +46,7 @@ TEST_F(PointerInputTest, InfoLineJoinsTheWordLinesAndShowsTheMeaning) {
   h.placeUnit(Side::Red, 4, 3, 6, 1, 0);
   h.setWord(0, "abcdefghijkl", "n. 十二个字母");  // 11 + 1 bytes with font parity 1
   ASSERT_EQ(h.words.wordLine2[0], "l");
-  FormMouseDown(h.battle, cellX(3) + 10, cellY(6) + 10);
+  pressBoardAt(h.battle, cellX(3) + 10, cellY(6) + 10);
 
   BattleHarness expected;
   expected.canvas.setFontSize(12);
@@ -71,7 +71,7 @@ TEST_F(PointerInputTest, TheInfoLineLeavesTheStripBorderAndTheFrame) {
     board.placeUnit(Side::Red, 2, 4, 6, 0, 0);
     board.paint(fontChoice);
     QImage below = board.canvas.image().copy(0, 549, 800, 4);
-    FormMouseDown(board.battle, cellX(4) + 10, cellY(6) + 10);
+    pressBoardAt(board.battle, cellX(4) + 10, cellY(6) + 10);
     EXPECT_EQ(board.canvas.image().copy(0, 549, 800, 4), below) << "font " << fontChoice;
     EXPECT_EQ(board.pixel(620, 540), kSilver);  // the info box, right of the text
     int inked = 0;  // the text is drawn all the same
@@ -82,7 +82,7 @@ TEST_F(PointerInputTest, TheInfoLineLeavesTheStripBorderAndTheFrame) {
 }
 
 TEST_F(PointerInputTest, AnEmptyCellShowsNoInfoLine) {
-  FormMouseDown(h.battle, cellX(4) + 10, cellY(4) + 10);
+  pressBoardAt(h.battle, cellX(4) + 10, cellY(4) + 10);
   EXPECT_FALSE(infoLineShown());
   EXPECT_EQ(h.canvas.brush().style, BrushStyle::Solid);  // set whether or not a unit is found
 }
@@ -91,7 +91,7 @@ TEST_F(PointerInputTest, AConcealedUnitStillShowsItsWord) {
   h.state.opponentMode = 1;
   h.placeUnit(Side::Red, 0, 0, 0, 3, 1);
   ASSERT_TRUE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));
-  FormMouseDown(h.battle, 20, 20);
+  pressBoardAt(h.battle, 20, 20);
   EXPECT_TRUE(infoLineShown());
 }
 
@@ -99,7 +99,7 @@ TEST_F(PointerInputTest, WaitingForTheOpponentOnlyShowsTheInfoLine) {
   h.state.waitingForOpponent = 1;
   h.placeUnit(Side::Blue, 0, 2, 2);
   const BattleState before = h.state;
-  FormMouseDown(h.battle, cellX(2) + 5, cellY(2) + 5);
+  pressBoardAt(h.battle, cellX(2) + 5, cellY(2) + 5);
   EXPECT_TRUE(infoLineShown());
   EXPECT_EQ(h.state.unitGrid, before.unitGrid);
   EXPECT_EQ(h.state.clickState, before.clickState);
@@ -128,7 +128,7 @@ TEST(PointerInputVoice, AClickOnAUnitOfEitherSideSpeaksItsWord) {
   EXPECT_TRUE(voice.spoken.isEmpty());
   for (QPoint cell : {QPoint(1, 9), QPoint(4, 2), QPoint(6, 2), QPoint(8, 8)}) {
     const QPoint centre = cellCentre(cell.x(), cell.y());
-    FormMouseDown(h.battle, centre.x(), centre.y());
+    pressBoardAt(h.battle, centre.x(), centre.y());
   }
   EXPECT_EQ(voice.spoken, (QList<QByteArray>{"responsible", "cat"}));
   EXPECT_EQ(h.hooks.notices.count(QStringLiteral("没有声音设备，不能读单词")), 1);

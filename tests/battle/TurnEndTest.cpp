@@ -218,7 +218,7 @@ TEST(TurnEnd, AGameIsLaidPlayedAndJudgedWithoutAPicture) {
     for (int site : row) randomSites += site > 0;
   EXPECT_GT(randomSites, 7);  // towns and terrain besides the seven fixed sites
 
-  Button1Click(battle, links);
+  passTurn(battle, links);
   EXPECT_EQ(state.passCount, 1);
   EXPECT_EQ(state.year, 101);
   EXPECT_TRUE(isBlueUnit(state.unitGrid[13][5]));  // blue's first unit, at its arsenal
@@ -236,7 +236,7 @@ TEST(TurnEnd, AGameIsLaidPlayedAndJudgedWithoutAPicture) {
     }
   for (int slot = 0; slot < kRedSlots; ++slot) state.redRoster.wordIndex[slot] = -1;
   EXPECT_EQ(countPresence(state).red, 0);
-  Button1Click(battle, links);
+  passTurn(battle, links);
   EXPECT_TRUE(state.result.redGone);
   EXPECT_FALSE(state.result.blueGone);
   EXPECT_EQ(hooks.closeRequests, 1);

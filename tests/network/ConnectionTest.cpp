@@ -27,14 +27,14 @@ using testing::waitFor;
 struct Machine {
   Machine(int mode, quint16 port, const char* name) : playerName(QString::fromUtf8(name)) {
     options.opponentChoice = mode;
-    window = std::make_unique<TForm4>(BattleWindowServices{sound, random, words, options, notices, [this] { return playerName; }, port});
+    window = std::make_unique<BattleWindow>(BattleWindowServices{sound, random, words, options, notices, [this] { return playerName; }, port});
     window->show();
     QTest::qWait(10);
   }
   QStringList memo() const { return window->memo()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
   bool memoHas(const QString& line) const { return memo().contains(line); }
-  void net() { window->Button2Click(); }
-  void on() { window->Button3Click(); }
+  void net() { window->chooseNetAction(); }
+  void on() { window->runChosenNetAction(); }
   QLineEdit* address() const { return window->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
 
   QString playerName;
@@ -43,7 +43,7 @@ struct Machine {
   testing::RecordingNotices notices;
   SeededRandom random{1};
   WordTable words;
-  std::unique_ptr<TForm4> window;
+  std::unique_ptr<BattleWindow> window;
 };
 
 class ConnectionTest : public ::testing::Test {
@@ -126,7 +126,7 @@ TEST_F(ConnectionTest, ClosingAWindowIsSeenOnTheOtherSide) {
 
 TEST_F(ConnectionTest, StrayKeysKeepTheGameAndTheConnection) {
   connectBoth();
-  blue.window->Button1Click();
+  blue.window->pass();
   ASSERT_TRUE(waitFor([&] { return red.window->windowTitle().contains("该你红方走棋"); })) << "blue's turn did not reach red";
   for (Machine* machine : {&red, &blue}) {
     QWidget* focus = machine->window->focusWidget() ? machine->window->focusWidget() : machine->window.get();

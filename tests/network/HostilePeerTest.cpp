@@ -48,15 +48,15 @@ struct Machine {
       words.wordLength[slot] = 5;
       words.meaning[slot] = "n. x";
     }
-    window = std::make_unique<TForm4>(BattleWindowServices{sound, random, words, options, notices, [] { return QString(); }, port});
+    window = std::make_unique<BattleWindow>(BattleWindowServices{sound, random, words, options, notices, [] { return QString(); }, port});
     window->show();
     QTest::qWait(10);
   }
   QStringList memo() const { return window->memo()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
   bool memoHas(const QString& line) const { return memo().contains(line); }
   int memoCount(const QString& prefix) const { return int(memo().filter(QRegularExpression("^" + QRegularExpression::escape(prefix))).size()); }
-  void net() { window->Button2Click(); }
-  void on() { window->Button3Click(); }
+  void net() { window->chooseNetAction(); }
+  void on() { window->runChosenNetAction(); }
   void setAddress(const QString& text) { window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(text); }
   BattleState& state() { return window->state(); }
 
@@ -65,7 +65,7 @@ struct Machine {
   testing::RecordingNotices notices;
   SeededRandom random{1};
   WordTable words;
-  std::unique_ptr<TForm4> window;
+  std::unique_ptr<BattleWindow> window;
 };
 
 // A client of our own, as a stranger or a hostile peer would be.
@@ -162,7 +162,7 @@ TEST(HostilePeer, APassLeavesOneMessagePerRead) {
   blue.on();
   ASSERT_TRUE(waitLong([&] { return blue.window->link().isConnected(); })) << "blue never connected";
   blue.state().blueGold = 20;  // enough for a new unit, so that the pass sends all four kinds
-  blue.window->Button1Click();
+  blue.window->pass();
   ASSERT_TRUE(waitLong([&] { return peer.finished(); })) << "the pass never reached the peer";
   std::vector<char> types;
   for (const QByteArray& read : peer.reads()) {
@@ -255,7 +255,7 @@ TEST(HostilePeer, APeerThatLeavesAGameUnderWayEndsItAndNobodyTakesItsPlace) {
   red.on();
   blue.on();
   ASSERT_TRUE(waitLong([&] { return blue.window->link().isConnected() && red.memoHas("公告:来一朋友!"); }));
-  blue.window->Button1Click();
+  blue.window->pass();
   ASSERT_TRUE(waitLong([&] { return red.window->windowTitle().contains("该你红方走棋"); })) << "blue's turn did not reach red";
   blue.window->link().closeClient();
   ASSERT_TRUE(waitLong([&] { return red.memoHas("对方已离开，本局不能再下"); }));

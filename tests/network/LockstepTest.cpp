@@ -33,7 +33,7 @@ namespace {
 using testing::freePort;
 using testing::waitFor;
 
-struct NoMemo final : QuizMemo {
+struct NoPage final : QuizPage {
   void clear() override {}
   void append(const QByteArray&) override {}
 };
@@ -45,7 +45,7 @@ struct ScriptedQuiz final : QuizLink {
   int mode = 0;
   int promotions = 0;
   void showQuiz() override {
-    quiz->FormActivate(mode);
+    quiz->openQuiz(mode);
     quiz->answer(player->draw() % 2 ? quiz->rightChoice : quiz->rightChoice % 4 + 1);
     promotions += quiz->promotedSlot > 0;
   }
@@ -85,8 +85,8 @@ struct Machine {
   std::unique_ptr<TcpLink> link;
   std::unique_ptr<MessageSender> sender;
   ScriptedPlayer player;
-  NoMemo memo;
-  Quiz quiz{{words, state, random, pause, memo}};
+  NoPage page;
+  Quiz quiz{{words, state, random, pause, page}};
   ScriptedQuiz quizLink;
   TurnEndLinks links() { return {*sender, quizLink}; }
 };
@@ -153,7 +153,7 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
     mover.player.playTurn(mover.battle);
     fights += mover.sound.played.mid(soundsBefore).count("white4.wav") > 0;
     TurnEndLinks links = mover.links();
-    Button1Click(mover.battle, links);
+    passTurn(mover.battle, links);
     ASSERT_TRUE(waitFor([&] { return other.state.waitingForOpponent == 0; })) << "turn " << turns << " never arrived";
     const QString difference = boardDifference(blue.state, red.state);
     ASSERT_TRUE(difference.isEmpty()) << "seed " << seed << ", turn " << turns << ": the boards differ in " << difference.toStdString();

@@ -41,7 +41,7 @@ class StartWindowTest : public ::testing::Test {
   QPushButton* button(const char* name) { return start().findChild<QPushButton*>(QString::fromLatin1(name)); }
   QAction* menuItem(const char* name) { return start().findChild<QAction*>(QString::fromLatin1(name)); }
 
-  TForm1& start() { return *program.windows().start; }
+  StartWindow& start() { return *program.windows().start; }
   void click(const char* button) {
     auto* control = start().findChild<QPushButton*>(QString::fromLatin1(button));
     ASSERT_NE(control, nullptr) << button;
@@ -178,7 +178,7 @@ TEST_F(StartWindowTest, TheMissedWordsOpenInTheWordListWindowReadyToImport) {
   MissedWordsBook(MissedWordsBook::defaultPath()).add("abandon", cp936("vt. 放弃"));
   QString shown;
   whenModalShows([&](QWidget* modal) {
-    shown = static_cast<TForm3*>(modal)->memo1()->toPlainText();
+    shown = static_cast<WordListWindow*>(modal)->lineListBox()->toPlainText();
   });
   menuItem("Missed1")->trigger();
   EXPECT_TRUE(shown.contains(QStringLiteral("1  abandon  vt. 放弃"))) << shown.toStdString();
@@ -243,7 +243,7 @@ TEST(StartWindowRestart, TheListImportedLastIsTheTableOfTheNextStart) {
     Program first({notices, random, sound, chooser, voice});
     first.show();
     chooser.answers.push_back(commonB);
-    first.windows().wordList->Button1Click();
+    first.windows().wordList->importChosenFile();
     ASSERT_EQ(first.windows().wordList->table().word, expected.word);
   }
   Program second({notices, random, sound, chooser, voice});

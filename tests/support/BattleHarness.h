@@ -53,7 +53,7 @@ struct BattleHarness {
   // Paints as the battle window does: a game's map is laid just before its first paint.
   void paint(int fontChoice = 1) {
     const bool first = layMapOnce(state, *random);
-    FormPaint(battle, fontChoice, first ? PaintKind::FirstOfGame : PaintKind::Later);
+    paintBoard(battle, fontChoice, first ? PaintKind::FirstOfGame : PaintKind::Later);
   }
 
   std::unique_ptr<RandomSource> random;

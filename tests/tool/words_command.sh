@@ -60,7 +60,7 @@ status=0
 [[ $status -eq 1 ]] || { echo "side files not written: exit status $status"; exit 1; }
 for side in ndanci mdanci manci; do
   grep -q "无法写入文件 $side.txt" save.err || { echo "no notice for $side.txt:"; cat save.err; exit 1; }
-  grep -q "无法写入文件 $side.txt" save.out || { echo "no notice for $side.txt in Memo1"; exit 1; }
+  grep -q "无法写入文件 $side.txt" save.out || { echo "no notice for $side.txt in the line list"; exit 1; }
 done
 [[ $(cat outside/victim.txt) == "the player's own text" ]] || { echo "a link's target was rewritten"; exit 1; }
 [[ ! -e outside/created.txt ]] || { echo "a dangling link created a file outside the folder"; exit 1; }

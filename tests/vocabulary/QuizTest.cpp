@@ -18,7 +18,7 @@ namespace {
 
 using testing::BattleHarness;
 
-struct RecordingMemo final : QuizMemo {
+struct RecordingPage final : QuizPage {
   QList<QByteArray> lines;
   void clear() override { lines.clear(); }
   void append(const QByteArray& line) override { lines.append(line); }
@@ -33,12 +33,12 @@ class QuizTest : public ::testing::Test {
     for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
     for (int slot = 0; slot < kRedSlots; ++slot) h.state.redRoster.wordIndex[slot] = -1;
   }
-  void open(int opponentChoice = 0) { quiz.FormActivate(opponentChoice); }
+  void open(int opponentChoice = 0) { quiz.openQuiz(opponentChoice); }
   int wrongChoice() const { return quiz.rightChoice % 4 + 1; }
 
   BattleHarness h;
-  RecordingMemo memo;
-  Quiz quiz{{h.words, h.state, *h.random, h.pause, memo}};
+  RecordingPage page;
+  Quiz quiz{{h.words, h.state, *h.random, h.pause, page}};
 };
 
 TEST_F(QuizTest, TheUnitQuestionAsksTheUnitsWordWithFourChoices) {
@@ -46,11 +46,11 @@ TEST_F(QuizTest, TheUnitQuestionAsksTheUnitsWordWithFourChoices) {
   open();
   EXPECT_EQ(quiz.unitSlot, 4);
   EXPECT_EQ(quiz.questionWord, 3);
-  ASSERT_EQ(memo.lines.size(), 7);
-  EXPECT_EQ(memo.lines[0], "  ");
-  EXPECT_EQ(memo.lines[1], " run");
-  EXPECT_EQ(memo.lines[2], "  ");
-  EXPECT_EQ(memo.lines[2 + quiz.rightChoice], QByteArray::number(quiz.rightChoice) + cp936(" 、 vi. 跑"));
+  ASSERT_EQ(page.lines.size(), 7);
+  EXPECT_EQ(page.lines[0], "  ");
+  EXPECT_EQ(page.lines[1], " run");
+  EXPECT_EQ(page.lines[2], "  ");
+  EXPECT_EQ(page.lines[2 + quiz.rightChoice], QByteArray::number(quiz.rightChoice) + cp936(" 、 vi. 跑"));
 }
 
 struct PromotionCase {
@@ -69,9 +69,9 @@ TEST_P(PromotionTest, ARightAnswerPromotesTheUnit) {
   h.state.blueRoster.rank[2] = c.rank;
   open();
   quiz.answer(quiz.rightChoice);
-  EXPECT_TRUE(memo.has("  OK!  你很聪明哟！ "));
-  EXPECT_TRUE(memo.has("  dog 得到一个星"));
-  EXPECT_EQ(memo.lines.back(), cp936("  注意写法： dog"));
+  EXPECT_TRUE(page.has("  OK!  你很聪明哟！ "));
+  EXPECT_TRUE(page.has("  dog 得到一个星"));
+  EXPECT_EQ(page.lines.back(), cp936("  注意写法： dog"));
   EXPECT_EQ(h.state.blueRoster.rank[2], c.rankAfter);
   EXPECT_EQ(h.state.unitGrid[8][3], unitCode(Side::Blue, c.rankAfter % 10, 2));
   EXPECT_EQ(quiz.promotedSlot, c.promotedSlot);
@@ -96,8 +96,8 @@ TEST_F(QuizTest, AWrongAnswerChangesNothingOnTheBoard) {
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
   open();
   quiz.answer(wrongChoice());
-  EXPECT_TRUE(memo.has("  可惜！你还要多努力！ "));
-  EXPECT_FALSE(memo.has("  OK!  你很聪明哟！ "));
+  EXPECT_TRUE(page.has("  可惜！你还要多努力！ "));
+  EXPECT_FALSE(page.has("  OK!  你很聪明哟！ "));
   EXPECT_EQ(h.state.blueRoster.rank[2], 1);
   EXPECT_EQ(h.state.unitGrid[8][3], 62102);
   EXPECT_EQ(quiz.promotedSlot, 0);
@@ -107,19 +107,19 @@ TEST_F(QuizTest, ASecondAnswerIsRefused) {
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
   open();
   quiz.answer(wrongChoice());
-  const qsizetype before = memo.lines.size();
+  const qsizetype before = page.lines.size();
   quiz.answer(quiz.rightChoice);
-  EXPECT_EQ(memo.lines.size(), before + 1);
-  EXPECT_EQ(memo.lines.back(), cp936(" 不能再选！！！"));
+  EXPECT_EQ(page.lines.size(), before + 1);
+  EXPECT_EQ(page.lines.back(), cp936(" 不能再选！！！"));
   EXPECT_EQ(h.state.blueRoster.rank[2], 1);
 }
 
 TEST_F(QuizTest, WithoutAUnitTheQuestionIsOnTheFirstWordAndPromotesNothing) {
   open();
   EXPECT_EQ(quiz.questionWord, 0);
-  EXPECT_EQ(memo.lines[1], " cat");
+  EXPECT_EQ(page.lines[1], " cat");
   quiz.answer(quiz.rightChoice);
-  EXPECT_TRUE(memo.has("  OK!  你很聪明哟！ "));
+  EXPECT_TRUE(page.has("  OK!  你很聪明哟！ "));
   EXPECT_EQ(quiz.promotedSlot, 0);
 }
 
@@ -131,7 +131,7 @@ TEST_F(QuizTest, MoreQuestionsModeFollowsTheClickCountModTen) {
   } counts[] = {{1, true}, {2, false}, {10, false}, {11, true}, {21, true}};
   int clicked = 0;
   for (const auto& c : counts) {
-    while (clicked < c.clicks) quiz.Button1Click(), ++clicked;
+    while (clicked < c.clicks) quiz.toggleMoreQuestions(), ++clicked;
     EXPECT_EQ(quiz.moreQuestionsMode(), c.on) << c.clicks;
   }
 }
@@ -139,14 +139,14 @@ TEST_F(QuizTest, MoreQuestionsModeFollowsTheClickCountModTen) {
 TEST_F(QuizTest, MoreQuestionsModePromotesNothingAndAsksAgainAfterTheWait) {
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
   open();
-  quiz.Button1Click();
+  quiz.toggleMoreQuestions();
   quiz.answer(quiz.rightChoice);
   EXPECT_EQ(h.state.blueRoster.rank[2], 1);
   EXPECT_EQ(quiz.promotedSlot, 0);
   EXPECT_EQ(h.pause.totalMilliseconds, Quiz::kAnswerWaitMs);
   // The new question stands alone in the box, without the unit question's leading line.
-  ASSERT_EQ(memo.lines.size(), 6);
-  EXPECT_EQ(memo.lines[0], " " + h.words.word[quiz.questionWord]);
+  ASSERT_EQ(page.lines.size(), 6);
+  EXPECT_EQ(page.lines[0], " " + h.words.word[quiz.questionWord]);
   quiz.answer(1);  // every answer in this mode is taken
   EXPECT_EQ(h.pause.totalMilliseconds, 2 * Quiz::kAnswerWaitMs);
 }
@@ -156,7 +156,7 @@ TEST_F(QuizTest, APromotionStaysReportedWhenMoreQuestionsFollow) {
   open();
   quiz.answer(quiz.rightChoice);
   ASSERT_EQ(quiz.promotedSlot, 3);
-  quiz.Button1Click();
+  quiz.toggleMoreQuestions();
   quiz.answer(1);
   // The unit was promoted on this board; the other machine must still hear of it.
   EXPECT_EQ(quiz.promotedSlot, 3);
@@ -165,15 +165,15 @@ TEST_F(QuizTest, APromotionStaysReportedWhenMoreQuestionsFollow) {
 TEST_F(QuizTest, AfterTheAutomaticRunAnswersAndMoreQuestionsAreRefused) {
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
   open();
-  quiz.Button7Click();
+  quiz.runAutoQuestions();
   EXPECT_EQ(h.pause.totalMilliseconds, 20 * Quiz::kAutoRunWaitMs);
-  EXPECT_TRUE(memo.has("第 10 题答案"));
-  EXPECT_TRUE(memo.lines.contains(QByteArray(37, '*')));
-  EXPECT_FALSE(memo.has("  OK!  你很聪明哟！ "));  // answers shown without a verdict
+  EXPECT_TRUE(page.has("第 10 题答案"));
+  EXPECT_TRUE(page.lines.contains(QByteArray(37, '*')));
+  EXPECT_FALSE(page.has("  OK!  你很聪明哟！ "));  // answers shown without a verdict
   quiz.answer(1);
-  EXPECT_EQ(memo.lines.back(), cp936(" 不能再选！！！"));
-  quiz.Button1Click();
-  EXPECT_EQ(memo.lines.back(), cp936(" 不能再选！！！"));
+  EXPECT_EQ(page.lines.back(), cp936(" 不能再选！！！"));
+  quiz.toggleMoreQuestions();
+  EXPECT_EQ(page.lines.back(), cp936(" 不能再选！！！"));
   EXPECT_EQ(quiz.moreClicks, 0);
   EXPECT_EQ(h.state.blueRoster.rank[2], 1);
 }
@@ -181,12 +181,12 @@ TEST_F(QuizTest, AfterTheAutomaticRunAnswersAndMoreQuestionsAreRefused) {
 TEST_F(QuizTest, TheWordListShowsAllFiftySlots) {
   open();
   const int asked = quiz.questionWord, right = quiz.rightChoice;
-  quiz.Button8Click();
-  ASSERT_EQ(memo.lines.size(), 50 + 1 + 100);
-  EXPECT_EQ(memo.lines[0], " 1:  cat");
-  EXPECT_EQ(memo.lines[49], " 50:  ");
-  EXPECT_EQ(memo.lines[50], " ");
-  EXPECT_EQ(memo.lines[52], cp936(" n. 猫"));
+  quiz.listWords();
+  ASSERT_EQ(page.lines.size(), 50 + 1 + 100);
+  EXPECT_EQ(page.lines[0], " 1:  cat");
+  EXPECT_EQ(page.lines[49], " 50:  ");
+  EXPECT_EQ(page.lines[50], " ");
+  EXPECT_EQ(page.lines[52], cp936(" n. 猫"));
   EXPECT_EQ(quiz.questionWord, asked);  // the list leaves the question as it was
   EXPECT_EQ(quiz.rightChoice, right);
 }
@@ -200,9 +200,9 @@ TEST(QuizChoices, FourDistinctChoicesWithTheRightOneInPlace) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     BattleHarness h(std::make_unique<SeededRandom>(seed));
     fillEverySlot(h);
-    RecordingMemo memo;
-    Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
-    quiz.FormActivate(0);
+    RecordingPage page;
+    Quiz quiz({h.words, h.state, *h.random, h.pause, page});
+    quiz.openQuiz(0);
     std::set<int> words(quiz.choiceWords.begin() + 1, quiz.choiceWords.end());
     EXPECT_EQ(words.size(), 4u) << seed;
     ASSERT_GE(quiz.rightChoice, 1);
@@ -218,9 +218,9 @@ TEST(QuizChoices, AGradeThreeUnitIsReplacedByASecondDraw) {
   for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
   h.placeUnit(Side::Blue, 0, 1, 1, 3, 4);
   h.placeUnit(Side::Blue, 1, 2, 2, 0, 5);
-  RecordingMemo memo;
-  Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
-  quiz.FormActivate(0);
+  RecordingPage page;
+  Quiz quiz({h.words, h.state, *h.random, h.pause, page});
+  quiz.openQuiz(0);
   EXPECT_EQ(quiz.unitSlot, 1);
   EXPECT_EQ(quiz.questionWord, 5);
 }
@@ -230,13 +230,13 @@ TEST(QuizChoices, WithEverySlotFilledTheDrawsAreThePlainDrawsOverFiftySlots) {
   BattleHarness h(std::make_unique<testing::ScriptedRandom>(std::deque<std::uint32_t>{0, 7, 8, 9, 10, 2, 44, 1, 2, 3, 4, 0}));
   fillEverySlot(h);
   for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
-  RecordingMemo memo;
-  Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
-  quiz.FormActivate(0);
+  RecordingPage page;
+  Quiz quiz({h.words, h.state, *h.random, h.pause, page});
+  quiz.openQuiz(0);
   EXPECT_EQ(quiz.questionWord, 0);
   EXPECT_EQ(quiz.choiceWords, (std::array<int, 5>{0, 7, 8, 0, 10}));
   EXPECT_EQ(quiz.rightChoice, 3);
-  quiz.Button1Click();
+  quiz.toggleMoreQuestions();
   quiz.answer(1);  // the next question: word 44, choices 1 to 4, the right one first
   EXPECT_EQ(quiz.questionWord, 44);
   EXPECT_EQ(quiz.choiceWords, (std::array<int, 5>{0, 44, 2, 3, 4}));
@@ -266,12 +266,12 @@ TEST_F(QuizWithTenWords, NoQuestionOrChoiceIsEverBlank) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     BattleHarness h(std::make_unique<SeededRandom>(seed));
     load(h);
-    RecordingMemo memo;
-    Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
-    quiz.FormActivate(0);
+    RecordingPage page;
+    Quiz quiz({h.words, h.state, *h.random, h.pause, page});
+    quiz.openQuiz(0);
     expectNoBlank(quiz, "unit question", seed);
     EXPECT_EQ(quiz.unitSlot, 1) << "the unit whose word slot is empty is never asked, seed " << seed;
-    quiz.Button1Click();
+    quiz.toggleMoreQuestions();
     for (int k = 0; k < 5; ++k) {
       quiz.answer(1);
       expectNoBlank(quiz, "more questions", seed);
@@ -279,11 +279,11 @@ TEST_F(QuizWithTenWords, NoQuestionOrChoiceIsEverBlank) {
   }
   BattleHarness h(std::make_unique<SeededRandom>(9));
   load(h);
-  RecordingMemo memo;
-  Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
-  quiz.FormActivate(0);
-  quiz.Button7Click();
-  for (const QByteArray& line : memo.lines)
+  RecordingPage page;
+  Quiz quiz({h.words, h.state, *h.random, h.pause, page});
+  quiz.openQuiz(0);
+  quiz.runAutoQuestions();
+  for (const QByteArray& line : page.lines)
     EXPECT_FALSE(line.size() == 5 && line.endsWith(cp936(" 、 "))) << "a blank choice in the automatic run";
 }
 
@@ -294,14 +294,14 @@ TEST(QuizWithFewWords, FewerThanFourWordsAskNothing) {
   h.setWord(2, "pig", "n. 猪");
   h.setWord(3, "run", "");  // a word without a meaning cannot be asked either
   h.placeUnit(Side::Blue, 0, 1, 9, 1, 0);
-  RecordingMemo memo;
-  Quiz quiz({h.words, h.state, *h.random, h.pause, memo});
-  quiz.FormActivate(0);
+  RecordingPage page;
+  Quiz quiz({h.words, h.state, *h.random, h.pause, page});
+  quiz.openQuiz(0);
   EXPECT_TRUE(quiz.hasTooFewWords());
-  EXPECT_EQ(memo.lines, QList<QByteArray>{cp936("  词表里的单词太少（至少要 4 个），不能出题")});
+  EXPECT_EQ(page.lines, QList<QByteArray>{cp936("  词表里的单词太少（至少要 4 个），不能出题")});
   quiz.answer(1);
-  quiz.Button7Click();
-  EXPECT_EQ(memo.lines.size(), 1);
+  quiz.runAutoQuestions();
+  EXPECT_EQ(page.lines.size(), 1);
   EXPECT_EQ(h.pause.calls, 0);
   EXPECT_EQ(h.state.blueRoster.rank[0], 1);
 }
@@ -317,16 +317,16 @@ struct RecordingMissedWords final : MissedWords {
 
 TEST_F(QuizTest, AWrongAnswerKeepsTheQuestionsWordARightOneDoesNot) {
   RecordingMissedWords missed;
-  Quiz keeping({h.words, h.state, *h.random, h.pause, memo, nullptr, &missed});
+  Quiz keeping({h.words, h.state, *h.random, h.pause, page, nullptr, &missed});
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
-  keeping.FormActivate(0);
+  keeping.openQuiz(0);
   keeping.answer(keeping.rightChoice);
   EXPECT_TRUE(missed.words.isEmpty());
-  keeping.FormActivate(0);
+  keeping.openQuiz(0);
   missed.notice = QStringLiteral("错词本写不进去");
   keeping.answer(keeping.rightChoice % 4 + 1);
   EXPECT_EQ(missed.words, QList<QByteArray>{"dog " + cp936("n. 狗")});
-  EXPECT_TRUE(memo.has("  错词本写不进去"));  // a book that cannot be written says so
+  EXPECT_TRUE(page.has("  错词本写不进去"));  // a book that cannot be written says so
   keeping.answer(keeping.rightChoice % 4 + 1);  // refused: the book hears nothing more
   EXPECT_EQ(missed.words.size(), 1);
 }
@@ -334,18 +334,18 @@ TEST_F(QuizTest, AWrongAnswerKeepsTheQuestionsWordARightOneDoesNot) {
 TEST_F(QuizTest, EveryQuestionSpeaksItsWord) {
   testing::RecordingVoice voice;
   voice.notice = QStringLiteral("没有声音设备，不能读单词");
-  Quiz speaking({h.words, h.state, *h.random, h.pause, memo, &voice});
+  Quiz speaking({h.words, h.state, *h.random, h.pause, page, &voice});
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 4);
-  speaking.FormActivate(0);
+  speaking.openQuiz(0);
   EXPECT_EQ(voice.spoken, QList<QByteArray>{"red"});
-  EXPECT_EQ(memo.lines.back(), cp936("  没有声音设备，不能读单词"));  // told once
-  speaking.Button1Click();
+  EXPECT_EQ(page.lines.back(), cp936("  没有声音设备，不能读单词"));  // told once
+  speaking.toggleMoreQuestions();
   speaking.answer(1);
   ASSERT_EQ(voice.spoken.size(), 2);
   EXPECT_EQ(voice.spoken.back(), h.words.word[speaking.questionWord]);
-  EXPECT_FALSE(memo.has("  没有声音设备，不能读单词"));
-  speaking.FormActivate(0);
-  speaking.Button7Click();
+  EXPECT_FALSE(page.has("  没有声音设备，不能读单词"));
+  speaking.openQuiz(0);
+  speaking.runAutoQuestions();
   EXPECT_EQ(voice.spoken.size(), 3 + 10);
 }
 
@@ -362,11 +362,11 @@ TEST_F(QuizTest, OnThePracticeLevelRightAnswersInMoreQuestionsModePayGold) {
     h.state.difficulty = c.difficulty;
     h.state.blueGold = 10;
     open();
-    quiz.Button1Click();  // 多出题
+    quiz.toggleMoreQuestions();
     for (int answer = 0; answer < 7; ++answer) quiz.answer(c.right ? quiz.rightChoice : wrongChoice());
     EXPECT_EQ(h.state.blueGold, c.goldAfterSeven) << c.difficulty << " " << c.right;
     open();  // the next opening pays again
-    quiz.Button1Click();
+    quiz.toggleMoreQuestions();
     quiz.answer(quiz.rightChoice);
     EXPECT_EQ(h.state.blueGold, c.goldAfterSeven + (c.difficulty == 0 ? 3 : 0)) << "after reopening, difficulty " << c.difficulty;
   }

@@ -31,7 +31,7 @@ TEST(QuizWindow, OpeningAsksAndAButtonAnswers) {
   for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
   SeededRandom random(3);
   GameOptions options;
-  TForm6 window({words, battle, random, options});
+  QuizWindow window({words, battle, random, options});
   window.show();
   EXPECT_TRUE(window.memo()->toPlainText().startsWith(QStringLiteral("  \n cat\n")));
   const int right = window.quiz().rightChoice;
@@ -62,7 +62,7 @@ class QuizWaitTest : public ::testing::Test {
   BattleState battle;
   SeededRandom random{3};
   GameOptions options;
-  TForm6 window;
+  QuizWindow window;
 };
 
 TEST_F(QuizWaitTest, KeysAtTheOpeningStartNoRunAndAnswerNothing) {
@@ -124,7 +124,7 @@ TEST(QuizWindow, WithTooFewWordsItSaysSoAndCloses) {
   SeededRandom random(3);
   GameOptions options;
   testing::RecordingNotices notices;
-  TForm6 window({words, battle, random, options, &notices});
+  QuizWindow window({words, battle, random, options, &notices});
   QTimer::singleShot(5000, &window, [&] { window.reject(); });  // a quiz that stays open fails below
   window.showModal();
   ASSERT_EQ(notices.messages.size(), 1);
@@ -147,7 +147,7 @@ TEST(QuizWindow, AMissedWordGoesIntoTheBookWhichImportsWithHardWords) {
   for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
   SeededRandom random(3);
   GameOptions options;
-  TForm6 window({words, battle, random, options, nullptr, nullptr, &book});
+  QuizWindow window({words, battle, random, options, nullptr, nullptr, &book});
   window.show();
   const QByteArray asked = words.word[window.quiz().questionWord];
   const QByteArray meaning = words.meaning[window.quiz().questionWord];
@@ -159,10 +159,10 @@ TEST(QuizWindow, AMissedWordGoesIntoTheBookWhichImportsWithHardWords) {
 
   testing::RecordingNotices notices;
   testing::ScriptedFileChooser chooser;
-  TForm3 wordList(options, notices, chooser);
+  WordListWindow wordList(options, notices, chooser);
   chooser.answers.push_back(book.path());
-  wordList.Button5Click();  // 难词
-  wordList.Button1Click();
+  wordList.toggleHardWords();
+  wordList.importChosenFile();
   EXPECT_EQ(wordList.table().word[0], asked);
   EXPECT_EQ(wordList.table().meaning[0], meaning);
 }

@@ -31,7 +31,7 @@ class RulesWindowTest : public ::testing::Test {
 
   testing::TempFolder folder, emptyDataFolder;
   testing::RecordingNotices notices;
-  TForm5 window;
+  RulesWindow window;
 };
 
 TEST_F(RulesWindowTest, ShowsTheFileLineByLine) {

@@ -33,12 +33,12 @@ const QByteArray kFiveWords = wordFile("五个单词", {{" apple", "n. 苹果"},
 TEST(WordImport, TitleOnlyFileFillsNothingAndListModeShowsTheTitleUnderZero) {
   WordTable table;
   const ImportResult tabled = importWords("单词表\n", tableMode(), table);
-  EXPECT_TRUE(tabled.memo1.isEmpty());
-  EXPECT_TRUE(tabled.memo2.isEmpty());
+  EXPECT_TRUE(tabled.lineList.isEmpty());
+  EXPECT_TRUE(tabled.tableList.isEmpty());
   EXPECT_EQ(tabled.slotsWritten, 0);
 
   const ImportResult list = importWords(cp936("单词表\n"), listMode(), table);
-  EXPECT_EQ(list.memo1, cp936Lines({"0  单词表"}));
+  EXPECT_EQ(list.lineList, cp936Lines({"0  单词表"}));
   EXPECT_EQ(list.sideFiles->numberedMeanings, cp936("0 单词表   "));
   EXPECT_TRUE(list.sideFiles->numberedWords.isEmpty());
 }
@@ -46,8 +46,8 @@ TEST(WordImport, TitleOnlyFileFillsNothingAndListModeShowsTheTitleUnderZero) {
 TEST(WordImport, TableModeFillsTheColumnsAndBothLists) {
   WordTable table;
   const ImportResult result = importWords(kFiveWords, tableMode(), table);
-  EXPECT_EQ(result.memo1.mid(0, 4), cp936Lines({"1  apple", "1  n. 苹果", "2  run", "2  vi. 跑"}));
-  EXPECT_EQ(result.memo2.mid(0, 6), cp936Lines({"apple", "n. 苹果", "0", "run", "vi. 跑", "1"}));
+  EXPECT_EQ(result.lineList.mid(0, 4), cp936Lines({"1  apple", "1  n. 苹果", "2  run", "2  vi. 跑"}));
+  EXPECT_EQ(result.tableList.mid(0, 6), cp936Lines({"apple", "n. 苹果", "0", "run", "vi. 跑", "1"}));
   EXPECT_EQ(result.slotsWritten, 5);
   EXPECT_EQ(table.word[3], "beautiful");
   EXPECT_EQ(table.wordLength[3], 9);
@@ -58,15 +58,15 @@ TEST(WordImport, TableModeFillsTheColumnsAndBothLists) {
 TEST(WordImport, StartNumberSkipsTheWordsBeforeIt) {
   WordTable table;
   const ImportResult third = importWords(kFiveWords, tableMode(3), table);
-  EXPECT_EQ(third.memo1.front(), cp936("1  quickly"));
+  EXPECT_EQ(third.lineList.front(), cp936("1  quickly"));
   EXPECT_EQ(table.word[0], "quickly");
   EXPECT_EQ(third.slotsWritten, 3);
 
   WordTable untouched;
   untouched.word[0] = "kept";
   const ImportResult negative = importWords(kFiveWords, tableMode(-2), untouched);
-  EXPECT_TRUE(negative.memo1.isEmpty());
-  EXPECT_TRUE(negative.memo2.isEmpty());
+  EXPECT_TRUE(negative.lineList.isEmpty());
+  EXPECT_TRUE(negative.tableList.isEmpty());
   EXPECT_FALSE(negative.sideFiles.has_value());
   EXPECT_EQ(untouched.word[0], "kept");
 }
@@ -77,9 +77,9 @@ TEST(WordImport, SixtyWordsFillFiftySlotsAndReadingStopsAfterTheFiftiethMeaning)
   EXPECT_EQ(result.slotsWritten, 50);
   EXPECT_EQ(table.word[49], "w50");
   EXPECT_EQ(table.meaning[49], "n. m50");
-  EXPECT_EQ(result.memo1.size(), 100);
-  EXPECT_EQ(result.memo1.back(), "50  n. m50");
-  EXPECT_EQ(result.memo2.size(), 150);
+  EXPECT_EQ(result.lineList.size(), 100);
+  EXPECT_EQ(result.lineList.back(), "50  n. m50");
+  EXPECT_EQ(result.tableList.size(), 150);
 }
 
 TEST(WordImport, LineEndsDoNotChangeTheResult) {
@@ -88,8 +88,8 @@ TEST(WordImport, LineEndsDoNotChangeTheResult) {
   QByteArray noFinalEnd = lf.chopped(1);
   WordTable a, b, c;
   const ImportResult ra = importWords(lf, tableMode(), a);
-  EXPECT_EQ(importWords(crlf, tableMode(), b).memo1, ra.memo1);
-  EXPECT_EQ(importWords(noFinalEnd, tableMode(), c).memo1, ra.memo1);
+  EXPECT_EQ(importWords(crlf, tableMode(), b).lineList, ra.lineList);
+  EXPECT_EQ(importWords(noFinalEnd, tableMode(), c).lineList, ra.lineList);
   EXPECT_EQ(c.meaning[1], cp936("n. 狗"));
   EXPECT_EQ(b.word, a.word);
   EXPECT_EQ(b.meaning, a.meaning);
@@ -104,7 +104,7 @@ TEST(WordImport, ALineOver99BytesGoesOnAsTheNextLine) {
   // The 51 bytes left over are read as the next word line: its first byte is the marker.
   EXPECT_EQ(table.word[1], QByteArray(50, 'x'));
   EXPECT_EQ(table.meaning[1], " def");
-  EXPECT_EQ(result.memo1[2], "2  " + QByteArray(50, 'x'));
+  EXPECT_EQ(result.lineList[2], "2  " + QByteArray(50, 'x'));
 }
 
 struct SplitCase {
@@ -163,7 +163,7 @@ const QByteArray kHardWords = wordFile("难词表", {{" one", "n. 一"},
 TEST(WordImport, HardWordModeInTableModeTakesOnlyTheMarkedWords) {
   WordTable table;
   const ImportResult result = importWords(kHardWords, {.startNumber = 1, .hardWordToggle = 1}, table);
-  EXPECT_EQ(result.memo1, cp936Lines({"1  two", "1  n. 二", "2  five", "2  n. 五"}));
+  EXPECT_EQ(result.lineList, cp936Lines({"1  two", "1  n. 二", "2  five", "2  n. 五"}));
   EXPECT_EQ(result.slotsWritten, 2);
   EXPECT_EQ(table.word[1], "five");
 }
@@ -172,7 +172,7 @@ TEST(WordImport, HardWordModeInListModeStartsAtPositionZero) {
   WordTable table;
   const ImportResult result = importWords(kHardWords, {.startNumber = 0, .saveToggle = 1, .hardWordToggle = 1}, table);
   // The first taken line, a hard word line, takes position 0 and is handled as a meaning line.
-  EXPECT_EQ(result.memo1, cp936Lines({"0  9two", "1  . 二", "1  9five", "2  . 五"}));
+  EXPECT_EQ(result.lineList, cp936Lines({"0  9two", "1  . 二", "1  9five", "2  . 五"}));
   EXPECT_EQ(result.sideFiles->numberedMeanings, cp936("0 9two   1 9five   "));
   EXPECT_EQ(result.sideFiles->numberedWords, cp936("1 . 二   2 . 五   "));
   EXPECT_TRUE(result.sideFiles->hardWords.isEmpty());
@@ -183,23 +183,23 @@ TEST(WordImport, ListModeWritesTheSideFilesByteForByte) {
   table.word[0] = "kept";
   const QByteArray file = wordFile("标题", {{" ab", "n. 甲"}, {"9cd", "v. 乙"}});
   const ImportResult result = importWords(file, listMode(), table);
-  EXPECT_EQ(result.memo1, cp936Lines({"0  标题", "1  ab", "1  n. 甲", "2  cd", "2  v. 乙"}));
+  EXPECT_EQ(result.lineList, cp936Lines({"0  标题", "1  ab", "1  n. 甲", "2  cd", "2  v. 乙"}));
   EXPECT_EQ(result.sideFiles->numberedWords, "1 ab   2 cd   ");
   EXPECT_EQ(result.sideFiles->numberedMeanings, cp936("0 标题   1 n. 甲   2 v. 乙   "));
   EXPECT_EQ(result.sideFiles->hardWords, cp936("@cd\nv. 乙\n"));
-  EXPECT_TRUE(result.memo2.isEmpty());
+  EXPECT_TRUE(result.tableList.isEmpty());
   EXPECT_EQ(table.word[0], "kept");  // list mode leaves the table alone
 
   const ImportResult unsaved = importWords(file, listMode(false), table);
-  EXPECT_EQ(unsaved.memo1, result.memo1);
+  EXPECT_EQ(unsaved.lineList, result.lineList);
   EXPECT_FALSE(unsaved.sideFiles.has_value());
 }
 
 TEST(WordImport, ListModeReadsPastFiftyWords) {
   WordTable table;
   const ImportResult result = importWords(numberedWordFile(60), listMode(false), table);
-  EXPECT_EQ(result.memo1.size(), 121);
-  EXPECT_EQ(result.memo1.back(), "60  n. m60");
+  EXPECT_EQ(result.lineList.size(), 121);
+  EXPECT_EQ(result.lineList.back(), "60  n. m60");
 }
 
 TEST(WordImport, ASecondShorterImportLeavesTheHigherSlots) {
@@ -222,8 +222,8 @@ TEST(WordImport, Utf8FilesGiveWhatTheSameListInGb2312Gives) {
     for (const QByteArray& file : {utf8, marked}) {
       WordTable table;
       const ImportResult result = importWords(wordFileToCp936(file), options, table);
-      EXPECT_EQ(result.memo1, expected.memo1);
-      EXPECT_EQ(result.memo2, expected.memo2);
+      EXPECT_EQ(result.lineList, expected.lineList);
+      EXPECT_EQ(result.tableList, expected.tableList);
       EXPECT_EQ(table.word, expectedTable.word);
       EXPECT_EQ(table.wordLength, expectedTable.wordLength);
       EXPECT_EQ(table.meaning, expectedTable.meaning);
@@ -268,7 +268,7 @@ TEST(WordImport, CtrlZEndsTheFileAndWritesNoSlot) {
   const ImportResult result = importWords(file, tableMode(), table);
   EXPECT_EQ(result.slotsWritten, 1);
   EXPECT_EQ(table.word[1], "kept");
-  EXPECT_EQ(result.memo1, cp936Lines({"1  cat", "1  n. 猫"}));
+  EXPECT_EQ(result.lineList, cp936Lines({"1  cat", "1  n. 猫"}));
   EXPECT_EQ(wordFileToCp936("t\n cat\nn. x\n\x1a\xe4\xb8\x80"), "t\n cat\nn. x\n");
 }
 
@@ -290,7 +290,7 @@ TEST(WordImport, ListModeReadsAtMostTheLineLimitAndTableModeIsNotLimited) {
   WordTable table;
   const ImportResult listed = importWords(atLimit, listMode(), table);
   EXPECT_FALSE(listed.overLineLimit);
-  EXPECT_EQ(listed.memo1.size(), kListModeLineLimit);
+  EXPECT_EQ(listed.lineList.size(), kListModeLineLimit);
   const ImportResult refused = importWords(overLimit, listMode(), table);
   EXPECT_TRUE(refused.overLineLimit);
   EXPECT_FALSE(importWords(overLimit, {.startNumber = 1, .hardWordToggle = 1}, table).overLineLimit);
@@ -391,7 +391,7 @@ TEST_P(SideFilePlaceTest, IsLeftAloneWithANotice) {
   EXPECT_TRUE(unchanged());
   const QString notice = QStringLiteral("无法写入文件 ndanci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它");
   EXPECT_EQ(outcome.sideFileNotices, QStringList{notice});
-  EXPECT_EQ(outcome.result->memo1.back(), toCp936(notice));
+  EXPECT_EQ(outcome.result->lineList.back(), toCp936(notice));
   EXPECT_EQ(contentOf(sideFile(kHardWordsFile)), cp936("@cd\nv. 乙\n"));
   EXPECT_EQ(contentOf(sideFile(kNumberedMeaningsFile)), cp936("0 标题   1 n. 甲   2 v. 乙   "));
 }

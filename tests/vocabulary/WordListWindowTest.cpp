@@ -47,14 +47,14 @@ class WordListWindowTest : public ::testing::Test {
   testing::ScriptedFileChooser chooser;
   testing::TempFolder words, elsewhere;
   QString wordsPath;
-  TForm3 window;
+  WordListWindow window;
 };
 
 TEST_F(WordListWindowTest, ImportShowsBothListsAndMovesToTheFilesFolder) {
   elsewhere.enter();
   importFile(wordsPath);
-  EXPECT_EQ(window.memo1()->toPlainText(), QStringLiteral("1  ab\n1  n. 甲\n2  cd\n2  v. 乙"));
-  EXPECT_EQ(window.memo2()->toPlainText(), QStringLiteral("ab\nn. 甲\n0\ncd\nv. 乙\n1"));
+  EXPECT_EQ(window.lineListBox()->toPlainText(), QStringLiteral("1  ab\n1  n. 甲\n2  cd\n2  v. 乙"));
+  EXPECT_EQ(window.tableListBox()->toPlainText(), QStringLiteral("ab\nn. 甲\n0\ncd\nv. 乙\n1"));
   EXPECT_EQ(QDir::current().canonicalPath(), QDir(words.path()).canonicalPath());
   EXPECT_EQ(chooser.filters, QStringList{QStringLiteral("文本文件（*.txt） (*.txt)")});
   EXPECT_EQ(window.table().word[1], "cd");
@@ -64,8 +64,8 @@ TEST_F(WordListWindowTest, CancelClearsBothListsAndKeepsTheTable) {
   importFile(wordsPath);
   chooser.answers.push_back(std::nullopt);
   click("Button1");
-  EXPECT_TRUE(window.memo1()->toPlainText().isEmpty());
-  EXPECT_TRUE(window.memo2()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.lineListBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.tableListBox()->toPlainText().isEmpty());
   EXPECT_EQ(window.table().word[0], "ab");
 }
 
@@ -121,7 +121,7 @@ TEST_F(WordListWindowTest, ASideFileThatCannotBeWrittenIsNamedAndTheImportGoesOn
   setStartNumber(QStringLiteral("0"));
   click("Button4");
   importFile(wordsPath);
-  const QStringList memo = window.memo1()->toPlainText().split(QLatin1Char('\n'));
+  const QStringList memo = window.lineListBox()->toPlainText().split(QLatin1Char('\n'));
   EXPECT_EQ(memo.size(), 7);
   EXPECT_EQ(memo.mid(5), (QStringList{QStringLiteral("无法写入文件 mdanci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它"),
                                       QStringLiteral("无法写入文件 manci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它")}));
@@ -136,7 +136,7 @@ TEST_F(WordListWindowTest, AShortListShowsItsMeaningsInGb2312AndInUtf8) {
   const QString list = QStringLiteral("Words\r\n cat\r\nn. 猫\r\n water\r\nn. 水\r\n go\r\nvi. 去\r\n");
   for (const QByteArray& file : {toCp936(list), list.toUtf8()}) {
     importFile(words.write(QStringLiteral("short.txt"), file));
-    EXPECT_EQ(window.memo2()->toPlainText(), QStringLiteral("cat\nn. 猫\n0\nwater\nn. 水\n0\ngo\nvi. 去\n1"));
+    EXPECT_EQ(window.tableListBox()->toPlainText(), QStringLiteral("cat\nn. 猫\n0\nwater\nn. 水\n0\ngo\nvi. 去\n1"));
     EXPECT_EQ(window.table().meaning[0], cp936("n. 猫"));
   }
 }
@@ -163,8 +163,8 @@ TEST_P(RefusedFileWindowTest, SaysWhyAndChangesNothing) {
   ASSERT_EQ(notices.messages.size(), 1);
   EXPECT_TRUE(notices.messages[0].text.contains(QString::fromUtf8(GetParam().reason))) << notices.messages[0].text.toStdString();
   EXPECT_EQ(notices.messages[0].caption, QStringLiteral("出错信息"));
-  EXPECT_TRUE(window.memo1()->toPlainText().isEmpty());
-  EXPECT_TRUE(window.memo2()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.lineListBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.tableListBox()->toPlainText().isEmpty());
   EXPECT_EQ(window.table().word[1], "cd");
   for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) EXPECT_EQ(sideFile(name), "earlier") << name;
 }

@@ -88,8 +88,8 @@ int runWordsCommand(const QStringList& arguments) {
     printError(refusalNotice(outcome.refusal, parsed->file));
     return 1;
   }
-  printSection("[Memo1]", outcome.result->memo1);
-  printSection("[Memo2]", outcome.result->memo2);
+  printSection("[Memo1]", outcome.result->lineList);
+  printSection("[Memo2]", outcome.result->tableList);
   printTable(table, outcome.result->slotsWritten);
   // Asked to save, a run that left a side file as it was has not done its work.
   for (const QString& notice : outcome.sideFileNotices) printError(notice);

@@ -8,7 +8,7 @@
 namespace cizhen {
 
 QuizAnswerer::QuizAnswerer(BattleContext& battle, std::function<std::uint32_t()> draw, int rightPercent, int moreQuestions)
-    : quiz_(QuizServices{battle.words, battle.state, battle.random, battle.pause, memo_}),
+    : quiz_(QuizServices{battle.words, battle.state, battle.random, battle.pause, page_}),
       draw_(std::move(draw)),
       rightPercent_(std::clamp(rightPercent, 0, 100)),
       moreQuestions_(std::max(moreQuestions, 0)) {}
@@ -18,10 +18,10 @@ QuizAnswerer::~QuizAnswerer() = default;
 void QuizAnswerer::showQuiz() {
   ++openings_;
   // Against the computer the player is blue: opponent choice 0.
-  quiz_.FormActivate(0);
+  quiz_.openQuiz(0);
   answerOnce();
   if (moreQuestions_ == 0) return;
-  quiz_.Button1Click();  // "多出题": every further answer is followed by a new question
+  quiz_.toggleMoreQuestions();  // every further answer is followed by a new question
   for (int k = 0; k < moreQuestions_; ++k) answerOnce();
 }
 

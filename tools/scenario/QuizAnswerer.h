@@ -33,13 +33,13 @@ class QuizAnswerer final : public QuizLink {
  private:
   void answerOnce();
 
-  class SilentMemo final : public QuizMemo {
+  class SilentPage final : public QuizPage {
    public:
     void clear() override {}
     void append(const QByteArray&) override {}
   };
 
-  SilentMemo memo_;
+  SilentPage page_;
   Quiz quiz_;
   std::function<std::uint32_t()> draw_;
   int rightPercent_;

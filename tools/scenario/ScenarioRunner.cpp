@@ -30,7 +30,7 @@ namespace cizhen {
 namespace {
 
 // The quiz's text box: what it holds now.
-struct QuizLines final : QuizMemo {
+struct QuizLines final : QuizPage {
   QList<QByteArray> lines;
   void clear() override { lines.clear(); }
   void append(const QByteArray& line) override { lines.append(line); }
@@ -44,7 +44,7 @@ struct ScenarioQuiz final : QuizLink {
   const int* mode = nullptr;
   void showQuiz() override {
     events->append(QStringLiteral("quiz opened"));
-    quiz->FormActivate(*mode);
+    quiz->openQuiz(*mode);
   }
   int promotedSlot() const override { return quiz->promotedSlot; }
   void clearPromotedSlot() override { quiz->promotedSlot = 0; }
@@ -173,7 +173,7 @@ struct ScenarioRunner::Battle {
     const bool replayed = fields.size() > 4 && fields[4] == QLatin1String("replayed");
     if (fields.size() > 4 && !replayed) throw ScenarioError{QStringLiteral("a click ends with \"replayed\" or nothing")};
     if (replayed) {
-      (side == Side::Red ? RedBoardClick : BlueBoardClick)(context, column, row, 1);
+      (side == Side::Red ? clickBoardAsRed : clickBoardAsBlue)(context, column, row, 1);
     } else {
       // A local click lands on the cell's centre and goes through the hit test.
       pressCell(context, {column, row}, side);
@@ -200,13 +200,13 @@ struct ScenarioRunner::Battle {
   }
 
   void answerQuiz(const QStringList& fields) {
-    quizState.FormActivate(state.opponentMode);
+    quizState.openQuiz(state.opponentMode);
     quizOpened = true;
     for (const QString& press : fields.mid(1)) {
       if (press == QLatin1String("exit")) break;
-      if (press == QLatin1String("more")) quizState.Button1Click();
-      else if (press == QLatin1String("auto")) quizState.Button7Click();
-      else if (press == QLatin1String("list")) quizState.Button8Click();
+      if (press == QLatin1String("more")) quizState.toggleMoreQuestions();
+      else if (press == QLatin1String("auto")) quizState.runAutoQuestions();
+      else if (press == QLatin1String("list")) quizState.listWords();
       else if (press == QLatin1String("right")) quizState.answer(quizState.rightChoice);
       else if (press == QLatin1String("wrong")) quizState.answer(quizState.rightChoice % 4 + 1);
       else quizState.answer(number(press, 1, 4, "an answer"));
@@ -286,7 +286,7 @@ struct ScenarioRunner::Battle {
     } else if (directive == QLatin1String("quiz")) {
       answerQuiz(fields);
     } else if (directive == QLatin1String("pass")) {
-      Button1Click(context, links);
+      passTurn(context, links);
     } else if (directive == QLatin1String("peer")) {
       expectFields(fields, 2, "peer on|off");
       peer.connected = fields[1] == QLatin1String("on");

@@ -124,7 +124,7 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   layMap(state, random);  // where the window's first paint would lay it
   while (result.passes < options.passLimit && !state.result.over()) {
     playTurn();
-    Button1Click(battle, links);
+    passTurn(battle, links);
     ++result.passes;
     result.brokenCheck = checkBattleConsistency(state);
     if (!result.brokenCheck.isEmpty()) break;
