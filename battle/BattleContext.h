@@ -7,6 +7,7 @@
 namespace cizhen {
 
 struct BattleState;
+class BoardPictures;
 struct WordTable;
 class Canvas;
 class Pause;
@@ -28,6 +29,7 @@ class BattleWindowHooks {
 struct BattleContext {
   BattleState& state;
   Canvas& canvas;
+  BoardPictures& pictures;  // loaded by a new game, read by the painter
   SoundPlayer& sound;
   Pause& pause;
   RandomSource& random;

@@ -1,11 +1,10 @@
 #pragma once
 // The whole state of one game, held by the battle window: the board, the units of both sides,
 // their gold, the counters, the selection, the computer opponent's working fields, the message
-// texts exchanged with the other machine, and the sixteen pictures. Plain data: the files of
-// battle/ are the rules that change it.
+// texts exchanged with the other machine. Plain data: the files of battle/ are the rules that
+// change it.
 
 #include <QByteArray>
-#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -41,12 +40,6 @@ struct UnitRoster {
   std::array<float, kRedSlots> health{};     // 100 full; 0 or less dead
 
   bool isSlot(int slot) const { return slot >= 0 && slot < capacity; }
-};
-
-// The pictures, in the order the game declares them.
-enum class Picture {
-  Site1, Site2, Site3, Site4, Site5, Site7, Site8, Selection,
-  Red0, Red3, Red1, Red2, Blue0, Blue3, Blue1, Blue2, Count
 };
 
 // How a game ended: the pass that finds a side with no site and no unit in sight says so.
@@ -98,11 +91,9 @@ struct BattleState {
   int redSlotCursor = 0, blueSlotCursor = 0;
   int redGold = 0, blueGold = 0;
   GameResult result;
-  std::array<QImage, static_cast<int>(Picture::Count)> pictures;
 
   UnitRoster& roster(Side side) { return side == Side::Red ? redRoster : blueRoster; }
   const UnitRoster& roster(Side side) const { return side == Side::Red ? redRoster : blueRoster; }
-  const QImage& picture(Picture which) const { return pictures[static_cast<int>(which)]; }
   int& unitAt(QPoint cell) { return unitGrid[cell.y()][cell.x()]; }
   int unitAt(QPoint cell) const { return unitGrid[cell.y()][cell.x()]; }
   int& siteAt(QPoint cell) { return siteGrid[cell.y()][cell.x()]; }

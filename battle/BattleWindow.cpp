@@ -47,7 +47,7 @@ BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
     : Form(QStringLiteral("Form4"), kTitle, {808, 580}, parent),
       services_(services),
       canvas_(clientSizeOf({808, 580}).width(), clientSizeOf({808, 580}).height()),
-      context_{state_, canvas_, services.sound, pause_, services.random, services.words, *this, services.voice} {
+      context_{state_, canvas_, pictures_, services.sound, pause_, services.random, services.words, *this, services.voice} {
   view_ = new CanvasView(canvas_, this);
   view_->move(0, 0);
   view_->setPressHandler([this](QPoint position) { FormMouseDown(position); });

@@ -7,6 +7,7 @@
 
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
+#include "battle/BoardPictures.h"
 #include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/InputGate.h"
@@ -98,6 +99,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   BattleWindowServices services_;
   BattleState state_;
   Canvas canvas_;
+  BoardPictures pictures_;
   BlockingPause pause_;
   BattleContext context_;
   CanvasView* view_ = nullptr;

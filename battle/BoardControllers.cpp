@@ -5,13 +5,11 @@
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
-#include "battle/EnterCell.h"
 #include "battle/Fight.h"
-#include "battle/Media.h"
+#include "battle/MovePainter.h"
+#include "battle/MoveStep.h"
 #include "battle/RefusalNotices.h"
 #include "battle/SideAspects.h"
-#include "platform/Canvas.h"
-#include "platform/SoundPlayer.h"
 
 namespace cizhen {
 
@@ -87,42 +85,24 @@ void trySelect(BattleContext& battle, const SideAspects& side, Click& click) {
   if (picture > 0) drawUnitLabel(battle, side.mover, x, y, slot, LabelStyle::Selected);
 }
 
-void applySiteEffects(BattleContext& battle, const SideAspects& side, QPoint cell, int slot) {
-  battle.sound.play(enterCell(battle.state, side.mover, slot, cell) ? sounds::kDeath : sounds::kMove);
-}
-
 void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
   BattleState& s = battle.state;
   if (!click.selectedOnEntry || imageCode(s.unitAt(click.target)) != 0 || !selectedUnitStands(s, side.mover)) return;
   const QPoint origin = selectedCell(s);
-  const int unit = s.unitAt(origin);
-  const int slot = slotOf(unit);
-  UnitRoster& roster = s.roster(side.mover);
+  const int slot = slotOf(s.unitAt(origin));
+  const UnitRoster& roster = s.roster(side.mover);
   const int rank = roster.rank[slot];
   if (!isWithinMove(origin, click.target, gradeOf(rank)) || restTurnsOf(rank) != 0 || s.clickState == 2) return;
   if (roster.turnActions[slot] % 10 != 0 || !(roster.health[slot] > 0.0f)) return;
 
   click.acted = true;
-  eraseCell(battle, s.selectedX, s.selectedY);
-  const Picture vacated = side.vacated[kindDigit(s.siteGrid[origin.y()][origin.x()])];
-  if (vacated != kNone) battle.canvas.draw(s.selectedX, s.selectedY, s.picture(vacated));
-
-  s.unitGrid[click.target.y()][click.target.x()] = unit;
-  s.unitGrid[origin.y()][origin.x()] = 0;
-  roster.turnActions[slot] += 1;
-  roster.column[slot] = click.target.x();
-  roster.row[slot] = click.target.y();
-  applySiteEffects(battle, side, click.target, slot);
-
-  const int x = cellX(click.target.x()), y = cellY(click.target.y());
-  const int picture = isConcealed(s, click.target.x(), click.target.y(), unit) ? 0 : imageCode(unit);
-  if (const QImage* image = unitPicture(s, picture)) battle.canvas.draw(x, y, *image);
-  if (picture > 0) drawUnitLabel(battle, side.mover, x, y, slot, LabelStyle::Selected);
+  const MoveStep step = takeMoveStep(s, side.mover, slot, origin, click.target, {s.selectedX, s.selectedY}, TurnAction::Counted);
+  paintMoveStep(battle, battle.sound, step, kPlayerMoveLook);
   s.unitSelected = 0;
   s.selectedColumn = click.target.x();
   s.selectedRow = click.target.y();
-  s.selectedX = x;
-  s.selectedY = y;
+  s.selectedX = cellX(click.target.x());
+  s.selectedY = cellY(click.target.y());
   // clickState stays 1: the moved unit may attack with the next click.
 }
 

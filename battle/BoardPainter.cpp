@@ -1,6 +1,7 @@
 #include "battle/BoardPainter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "battle/BoardColours.h"
 #include "battle/BoardGeometry.h"
@@ -63,9 +64,9 @@ void drawStatusStrip(Canvas& canvas, PaintKind kind) {
 // An arsenal is marked with its side's grade-0 soldier and the label "兵工厂" over it. The
 // label is drawn with a hollow brush whatever an earlier step left (a press leaves a solid
 // silver one), and the brush is given back as it was.
-void drawArsenal(Canvas& canvas, const BattleState& s, QPoint cell) {
+void drawArsenal(Canvas& canvas, const BoardPictures& pictures, QPoint cell) {
   const int x = cellX(cell.x()), y = cellY(cell.y());
-  canvas.draw(x, y, s.picture(cell == kBlueArsenal ? Picture::Blue0 : Picture::Red0));
+  canvas.draw(x, y, pictures.picture(cell == kBlueArsenal ? Picture::Blue0 : Picture::Red0));
   const Brush saved = canvas.brush();
   canvas.setBrushStyle(BrushStyle::Hollow);
   canvas.textOut(x + 13, y + 10, arsenalLabel());
@@ -74,15 +75,15 @@ void drawArsenal(Canvas& canvas, const BattleState& s, QPoint cell) {
 
 void drawArsenals(const BoardView& view) {
   view.canvas.setFontColor(colours::kBlue);
-  drawArsenal(view.canvas, view.state, kBlueArsenal);
-  drawArsenal(view.canvas, view.state, kRedArsenal);
+  drawArsenal(view.canvas, view.pictures, kBlueArsenal);
+  drawArsenal(view.canvas, view.pictures, kRedArsenal);
 }
 
 // The map as it was laid, before any unit is shown: the site of every cell that has one.
 void drawSites(const BoardView& view) {
   for (int column = 0; column < kColumns; ++column)
     for (int row = 0; row < kRows; ++row)
-      if (const QImage* picture = sitePicture(view.state, view.state.siteGrid[row][column]))
+      if (const QImage* picture = sitePicture(view.pictures, view.state.siteGrid[row][column]))
         view.canvas.draw(cellX(column), cellY(row), *picture);
 }
 
@@ -93,7 +94,7 @@ void redrawArsenalMark(const BoardView& view, QPoint cell) {
   const CanvasFont saved = canvas.font();
   canvas.setFontSize(11);
   canvas.setFontColor(colours::kBlue);
-  drawArsenal(canvas, view.state, cell);
+  drawArsenal(canvas, view.pictures, cell);
   canvas.font() = saved;
 }
 
@@ -102,7 +103,7 @@ void redrawArsenalMark(const BoardView& view, QPoint cell) {
 void drawBoardCell(const BoardView& view, int column, int row) {
   const BattleState& s = view.state;
   const int x = cellX(column), y = cellY(row);
-  if (const QImage* picture = sitePicture(s, s.siteGrid[row][column])) view.canvas.draw(x, y, *picture);
+  if (const QImage* picture = sitePicture(view.pictures, s.siteGrid[row][column])) view.canvas.draw(x, y, *picture);
 
   const int unit = s.unitGrid[row][column];
   // An arsenal with no unit in sight shows its mark: also over a hidden enemy unit, whose cell
@@ -110,7 +111,7 @@ void drawBoardCell(const BoardView& view, int column, int row) {
   const bool unitShown = isUnitInSight(s, column, row);
   if (!unitShown && isArsenal(column, row)) redrawArsenalMark(view, {column, row});
   if (isConcealed(s, column, row, unit)) return;
-  if (unitShown) view.canvas.draw(x, y, *unitPicture(s, imageCode(unit)));
+  if (unitShown) view.canvas.draw(x, y, *unitPicture(view.pictures, imageCode(unit)));
   // drawUnitLabel draws nothing for a slot without a word.
   if (isRedUnit(unit)) drawUnitLabel(view, Side::Red, x, y, slotOf(unit), LabelStyle::Normal);
   if (isBlueUnit(unit)) drawUnitLabel(view, Side::Blue, x, y, slotOf(unit), LabelStyle::Normal);
@@ -147,7 +148,15 @@ void drawStripText(Canvas& canvas, int x, int y, const QByteArray& cp936Text) {
   canvas.textOut(x, y, cp936Text);
 }
 
-void eraseCell(const BoardView& view, int x, int y) {
+namespace {
+
+// A cell's grid value as it was before a change that is not drawn yet.
+struct UnitBefore {
+  QPoint cell;
+  int unit;
+};
+
+void eraseCellJudgingBelow(const BoardView& view, int x, int y, std::optional<UnitBefore> before) {
   const BattleState& s = view.state;
   Canvas& canvas = view.canvas;
   const int column = columnOfPixel(x), row = rowOfPixel(y);
@@ -157,11 +166,22 @@ void eraseCell(const BoardView& view, int x, int y) {
   // One pixel wider on the left and one row taller than the cell: it covers the cell's grid
   // lines, so the white line below restores the top edge of a site or unit picture there.
   canvas.rectangle(x - 1, y, x + 72, y + 36);
-  if (row <= 13 && isOnBoard(column, row) && (s.siteGrid[row + 1][column] > 0 || s.unitGrid[row + 1][column] > 0)) {
+  if (row > 13 || !isOnBoard(column, row)) return;
+  const QPoint below(column, row + 1);
+  const int unitBelow = before && before->cell == below ? before->unit : s.unitAt(below);
+  if (s.siteAt(below) > 0 || unitBelow > 0) {
     canvas.setPenColor(colours::kWhite);
     line(canvas, x, y + 35, x + 69, y + 35);
     canvas.setPenColor(colours::kGreen);
   }
+}
+
+}  // namespace
+
+void eraseCell(const BoardView& view, int x, int y) { eraseCellJudgingBelow(view, x, y, std::nullopt); }
+
+void eraseLeftCell(const BoardView& view, int x, int y, QPoint arrival, int arrivalBefore) {
+  eraseCellJudgingBelow(view, x, y, UnitBefore{arrival, arrivalBefore});
 }
 
 void drawUnitLabel(const BoardView& view, Side side, int x, int y, int slot, LabelStyle style) {
@@ -230,7 +250,7 @@ void drawWordInfoLine(const BoardView& view, int w) {
 }
 
 void drawUnitPicture(const BoardView& view, int image, int x, int y) {
-  const QImage* picture = image == 624 ? &view.state.picture(Picture::Selection) : unitPicture(view.state, image);
+  const QImage* picture = image == 624 ? &view.pictures.picture(Picture::Selection) : unitPicture(view.pictures, image);
   if (picture) view.canvas.draw(x, y, *picture);
 }
 

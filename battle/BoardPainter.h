@@ -6,18 +6,22 @@
 
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
+#include "battle/BoardPictures.h"
 #include "battle/Concealment.h"
 
 namespace cizhen {
 
-// What drawing needs: the battle to read, the canvas to draw on and the words of the labels.
+// What drawing needs: the battle to read, the canvas to draw on, the pictures to draw with and
+// the words of the labels.
 struct BoardView {
-  BoardView(const BattleState& state, Canvas& canvas, const WordTable& words) : state(state), canvas(canvas), words(words) {}
+  BoardView(const BattleState& state, Canvas& canvas, const BoardPictures& pictures, const WordTable& words)
+      : state(state), canvas(canvas), pictures(pictures), words(words) {}
   // A rule that draws what it changed hands its battle over as it is.
-  BoardView(const BattleContext& battle) : BoardView(battle.state, battle.canvas, battle.words) {}  // NOLINT: implicit on purpose
+  BoardView(const BattleContext& battle) : BoardView(battle.state, battle.canvas, battle.pictures, battle.words) {}  // NOLINT: implicit on purpose
 
   const BattleState& state;
   Canvas& canvas;
+  const BoardPictures& pictures;
   const WordTable& words;
 };
 
@@ -36,6 +40,9 @@ void paintBoard(const BoardView& view, int fontChoice, PaintKind kind);
 
 // Gives the cell at pixel origin (x, y) the empty look.
 void eraseCell(const BoardView& view, int x, int y);
+// The same for the cell a unit has just left, drawn after the move: the unit's new cell
+// `arrival` held `arrivalBefore`, and the cell below is judged as it was before the move.
+void eraseLeftCell(const BoardView& view, int x, int y, QPoint arrival, int arrivalBefore);
 
 enum class LabelStyle { Normal = 0, Fought = 1, Selected = 2 };
 

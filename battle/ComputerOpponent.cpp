@@ -5,16 +5,12 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
-#include "battle/BoardPainter.h"
-#include "battle/EnterCell.h"
 #include "battle/Practice.h"
 #include "battle/Promotion.h"
 #include "battle/Fight.h"
-#include "battle/Media.h"
-#include "battle/SideAspects.h"
-#include "platform/Canvas.h"
+#include "battle/MovePainter.h"
+#include "battle/MoveStep.h"
 #include "platform/RandomSource.h"
-#include "platform/SoundPlayer.h"
 
 namespace cizhen {
 
@@ -263,21 +259,10 @@ QPoint chooseDestination(BattleContext& battle, const RedUnit& unit, std::option
 // D. The move, with the site's effect.
 void moveUnit(BattleContext& battle, const RedUnit& unit, QPoint destination) {
   BattleState& s = battle.state;
-  UnitRoster& red = s.redRoster;
+  const UnitRoster& red = s.redRoster;
   if (imageCode(s.unitAt(destination)) != 0 || restTurnsOf(red.rank[unit.slot]) != 0 || !(red.health[unit.slot] > 0.0f)) return;
-  eraseCell(battle, s.aiUnitX, s.aiUnitY);
-  const Picture left = kRedAspects.vacated[kindDigit(s.siteAt(unit.cell))];
-  if (left != kNone) battle.canvas.draw(s.aiUnitX, s.aiUnitY, s.picture(left));
-
-  const int code = s.unitAt(unit.cell);
-  s.unitAt(destination) = code;
-  s.unitAt(unit.cell) = 0;
-  red.column[unit.slot] = destination.x();
-  red.row[unit.slot] = destination.y();
-  if (enterCell(s, Side::Red, unit.slot, destination)) battle.sound.play(sounds::kDeath);  // a quiet move otherwise
-  const int x = cellX(destination.x()), y = cellY(destination.y());
-  if (const QImage* picture = unitPicture(s, imageCode(code))) battle.canvas.draw(x, y, *picture);
-  drawUnitLabel(battle, Side::Red, x, y, unit.slot, LabelStyle::Normal);
+  const MoveStep step = takeMoveStep(s, Side::Red, unit.slot, unit.cell, destination, {s.aiUnitX, s.aiUnitY}, TurnAction::NotCounted);
+  paintMoveStep(battle, battle.sound, step, kComputerMoveLook);
 }
 
 // The red units that take part: living slots whose recorded cell holds a unit.

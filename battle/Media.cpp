@@ -25,14 +25,14 @@ constexpr PictureFile kPictureFiles[] = {
 
 }  // namespace
 
-QStringList loadPictures(BattleState& state) {
+QStringList loadPictures(BoardPictures& pictures) {
   QStringList missing;
   for (const PictureFile& file : kPictureFiles) {
     const QString name = QString::fromLatin1(file.name);
     QImage image(findDataFile(name));
     if (image.isNull()) missing.append(name);
     // One format for every picture, so the canvas can copy rows straight across.
-    state.pictures[static_cast<int>(file.picture)] = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    pictures.set(file.picture, image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32));
   }
   return missing;
 }
@@ -42,28 +42,6 @@ QStringList missingSounds() {
   for (const QString& name : {sounds::kNewGame, sounds::kMove, sounds::kDeath, sounds::kHit, sounds::kBlackWins, sounds::kWhiteWins})
     if (!QFileInfo(findDataFile(name)).isFile()) missing.append(name);
   return missing;
-}
-
-const QImage* sitePicture(const BattleState& state, int siteCode) {
-  static constexpr Picture kByDigit[] = {Picture::Count, Picture::Site1, Picture::Site2, Picture::Site3, Picture::Site4,
-                                         Picture::Site5, Picture::Count, Picture::Site7, Picture::Site8, Picture::Count};
-  if (siteCode <= 0) return nullptr;
-  const Picture picture = kByDigit[siteCode % 10];
-  return picture == Picture::Count ? nullptr : &state.picture(picture);
-}
-
-const QImage* unitPicture(const BattleState& state, int imageCode) {
-  switch (imageCode) {
-    case 610: return &state.picture(Picture::Red0);
-    case 611: return &state.picture(Picture::Red1);
-    case 612: return &state.picture(Picture::Red2);
-    case 613: return &state.picture(Picture::Red3);
-    case 620: return &state.picture(Picture::Blue0);
-    case 621: return &state.picture(Picture::Blue1);
-    case 622: return &state.picture(Picture::Blue2);
-    case 623: return &state.picture(Picture::Blue3);
-    default: return nullptr;
-  }
 }
 
 }  // namespace cizhen

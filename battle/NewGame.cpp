@@ -96,7 +96,7 @@ void startNewGame(BattleContext& battle, int opponentChoice) {
   resetBattle(s, opponentChoice);
   battle.sound.play(sounds::kNewGame);
   if (s.opponentMode == 0) dealComputerArmy(battle);
-  reportMissingMedia(battle, loadPictures(s));
+  reportMissingMedia(battle, loadPictures(battle.pictures));
 }
 
 void dealComputerArmy(BattleContext& battle) {

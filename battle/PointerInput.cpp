@@ -1,12 +1,10 @@
 #include "battle/PointerInput.h"
 
 #include "battle/BattleState.h"
-#include "battle/BoardColours.h"
 #include "battle/BoardControllers.h"
 #include "battle/BoardGeometry.h"
-#include "battle/BoardPainter.h"
 #include "battle/RefusalNotices.h"
-#include "platform/Canvas.h"
+#include "battle/StatusStrip.h"
 #include "platform/Voice.h"
 #include "vocabulary/WordTable.h"
 
@@ -47,11 +45,7 @@ void pressBoard(BattleContext& battle, int x, int y, Side localSide) {
   if (!isBoardHit(x, y)) return;
   BattleState& s = battle.state;
   const int unit = s.unitGrid[rowOfPixel(y)][columnOfPixel(x)];
-  battle.canvas.setFontSize(12);
-  battle.canvas.setBrushColor(colours::kSilver);
-  // Both sides' units show their word, also a grade-3 unit that is hidden on the board.
-  if (isRedUnit(unit)) drawInfoLine(battle, Side::Red, slotOf(unit));
-  if (isBlueUnit(unit)) drawInfoLine(battle, Side::Blue, slotOf(unit));
+  showPressedUnitInfo(battle, unit);
   if (s.waitingForOpponent != 0) {
     battle.window.appendNotice(waitingNotice(s));
     return;

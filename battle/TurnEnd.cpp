@@ -1,17 +1,15 @@
 #include "battle/TurnEnd.h"
 
 #include "battle/BattleState.h"
-#include "battle/BoardColours.h"
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
 #include "battle/ComputerOpponent.h"
 #include "battle/GameEnd.h"
-#include "battle/Media.h"
 #include "battle/NewGame.h"
 #include "battle/NewUnit.h"
 #include "battle/RefusalNotices.h"
-#include "platform/Canvas.h"
-#include "platform/Cp936.h"
+#include "battle/StatusStrip.h"
+#include "battle/TurnEndPainter.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
@@ -20,8 +18,6 @@
 namespace cizhen {
 
 namespace {
-
-constexpr int kEndOfGamePauseMs = 4999;
 
 // One side's part of the economy: where its units appear and what tells it apart.
 struct Economy {
@@ -69,27 +65,11 @@ void redrawBoard(const BoardView& view) {
     for (int row = 0; row < kRows; ++row) drawBoardCell(view, column, row);
 }
 
-void showEndOfGame(BattleContext& battle, bool won) {
-  Canvas& canvas = battle.canvas;
-  canvas.setBrushColor(colours::kSilver);
-  canvas.fillRect(200, 200, 600, 350);
-  canvas.textOut(250, 250, cp936(won ? "真聪明！你胜了！" : "努力哟！你输了！"));
-  battle.sound.play(won ? sounds::kBlackWins : sounds::kWhiteWins);
-  battle.pause.wait(kEndOfGamePauseMs);
-  battle.window.requestClose();
-}
-
 // A side with no site and no unit in sight has lost: the box for each side gone, red's first.
 // The rest of the pass still runs.
 void endGameWhenASideIsGone(BattleContext& battle) {
-  const GameResult& result = battle.state.result;
-  Canvas& canvas = battle.canvas;
   const bool localIsRed = battle.state.opponentMode == 2;
-  canvas.setFontSize(30);
-  canvas.setFontColor(colours::kRed);
-  if (result.redGone) showEndOfGame(battle, !localIsRed);
-  if (result.blueGone) showEndOfGame(battle, localIsRed);
-  canvas.setFontSize(11);
+  showEndOfGame(battle, battle.sound, battle.pause, battle.state.result, localIsRed, [&] { battle.window.requestClose(); });
 }
 
 int& goldOf(BattleState& s, Side side) { return side == Side::Red ? s.redGold : s.blueGold; }
@@ -121,18 +101,13 @@ void raiseUnit(BattleContext& battle, TurnEndLinks& links, const Economy& econom
   BattleState& s = battle.state;
   const int word = nextWordOf(s, economy.side);
   goldOf(s, economy.side) -= price;
-  drawWordInfoLine(battle, word);
-  battle.canvas.setBrushStyle(BrushStyle::Hollow);
-  const int x = cellX(economy.arsenal.x()), y = cellY(economy.arsenal.y());
-  battle.canvas.draw(x, y, s.picture(economy.side == Side::Red ? Picture::Red0 : Picture::Blue0));
-
   const int slot = findFreeSlot(s, economy.side);
   placeNewUnit(s, economy.side, slot, word);
   if (s.opponentMode == economy.sendsInMode) {
     battle.pause.wait(s.sendDelayMs);
     links.peer.sendNewUnit({slot, word});
   }
-  drawUnitLabel(battle, economy.side, x, y, slot, LabelStyle::Normal);
+  drawRaisedUnit(battle, economy.side, slot, word);
   economy.side == Side::Red ? advanceRedWord(s) : advanceBlueWord(s);
 }
 
@@ -151,8 +126,7 @@ void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& econo
 
 void collectGold(BattleContext& battle) {
   BattleState& s = battle.state;
-  battle.canvas.setBrushColor(colours::kSilver);
-  battle.canvas.fillRect(150, 528, 650, 550);
+  clearStatusStrip(battle);
   const bool redEarns = s.opponentMode == 0 || s.opponentMode == 2;
   const bool blueEarns = s.opponentMode == 0 || s.opponentMode == 1;
   for (int column = 0; column < kColumns; ++column)
@@ -163,21 +137,6 @@ void collectGold(BattleContext& battle) {
       s.redGold = std::min(s.redGold, kGoldCap);
       s.blueGold = std::min(s.blueGold, kGoldCap);
     }
-}
-
-void drawStatusLine(BattleContext& battle, int redSoldiers, int blueSoldiers) {
-  const BattleState& s = battle.state;
-  Canvas& canvas = battle.canvas;
-  canvas.setFontSize(11);
-  canvas.setFontColor(colours::kBlue);
-  drawStripText(canvas, 160, 532,
-                cp936("红金:") + QByteArray::number(s.redGold) + cp936(" 兵:") + QByteArray::number(redSoldiers) + cp936(" 蓝金:") +
-                    QByteArray::number(s.blueGold) + cp936(" 兵:") + QByteArray::number(blueSoldiers));
-}
-
-void drawYear(const BoardView& view) {
-  view.canvas.setFontColor(colours::kRed);
-  drawStripText(view.canvas, 580, 532, cp936("公元 ") + QByteArray::number(view.state.year));
 }
 
 void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {

@@ -46,14 +46,15 @@ void BM_LaterPaintOfAFullBoard(benchmark::State& state) {
   static cizhen::BattleState s;
   cizhen::WordTable words;
   fillWords(words);
-  cizhen::loadPictures(s);
+  cizhen::BoardPictures pictures;
+  cizhen::loadPictures(pictures);
   for (int column = 0; column < cizhen::kColumns; ++column) s.siteGrid[column % cizhen::kRows][column] = 10 * column + 5;
   placeArmy(s, cizhen::Side::Red, 49, 0);
   placeArmy(s, cizhen::Side::Blue, 30, 8);
   s.mapReady = 1;
 
   cizhen::Canvas canvas(800, 553);
-  const cizhen::BoardView view(s, canvas, words);
+  const cizhen::BoardView view(s, canvas, pictures, words);
   for (auto _ : state) {
     canvas.clear(QColor(239, 239, 239));
     cizhen::paintBoard(view, 1, cizhen::PaintKind::Later);

@@ -58,11 +58,12 @@ void BM_ComputerTurnOnAFullBoard(benchmark::State& state) {
   cizhen::testing::NoWait pause;
   cizhen::SeededRandom random(3);
   cizhen::testing::SilentHooks hooks;
-  cizhen::BattleContext battle{s, canvas, sound, pause, random, words, hooks};
+  cizhen::BoardPictures pictures;
+  cizhen::BattleContext battle{s, canvas, pictures, sound, pause, random, words, hooks};
   for (auto _ : state) {
     state.PauseTiming();
     fullBoard(s);
-    cizhen::loadPictures(s);
+    cizhen::loadPictures(pictures);
     state.ResumeTiming();
     cizhen::playComputerTurn(battle);
   }

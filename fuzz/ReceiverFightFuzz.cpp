@@ -13,6 +13,7 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/BoardPictures.h"
 #include "battle/NewGame.h"
 #include "battle/ReceivedTurn.h"
 #include "network/MessageAssembler.h"
@@ -111,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cizhen::testing::NoWait pause;
   cizhen::testing::SilentHooks hooks;
   cizhen::SeededRandom random(1);
-  cizhen::BattleContext battle{state, canvas, sound, pause, random, words, hooks};
+  cizhen::BoardPictures pictures;
+  cizhen::BattleContext battle{state, canvas, pictures, sound, pause, random, words, hooks};
   cizhen::MessageAssembler assembler;
   const cizhen::Side sender = serverSide ? cizhen::Side::Blue : cizhen::Side::Red;
   for (std::size_t offset = 2; offset < size; offset += readSize) {

@@ -9,6 +9,7 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/BoardPictures.h"
 #include "battle/NewGame.h"
 #include "battle/ReceivedTurn.h"
 #include "network/MessageAssembler.h"
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cizhen::testing::NoWait pause;
   cizhen::testing::SilentHooks hooks;
   cizhen::SeededRandom random(1);
-  cizhen::BattleContext battle{state, canvas, sound, pause, random, words, hooks};
+  cizhen::BoardPictures pictures;
+  cizhen::BattleContext battle{state, canvas, pictures, sound, pause, random, words, hooks};
   cizhen::MessageAssembler assembler;
   for (std::size_t offset = 2; offset < size; offset += readSize) {
     const std::size_t length = std::min(readSize, size - offset);

@@ -1,5 +1,7 @@
 #include "network/ConnectionControl.h"
 
+#include <QStringList>
+
 #include "battle/BattleState.h"
 #include "network/BattleMessages.h"
 #include "network/PeerLink.h"

@@ -191,7 +191,7 @@ TEST(ComputerOpponent, BothUnitsAtFiveDieInTheFirstExchange) {
   EXPECT_EQ(turn.at(4, 4), 0);
   EXPECT_EQ(turn.at(4, 5), 0);
   // The cell above is erased last, and its erase runs over the top row of this one.
-  EXPECT_EQ(turn.h.canvas.image().copy(cellX(4), cellY(5) + 1, 72, 34), turn.h.state.picture(Picture::Site4).copy(0, 1, 72, 34));
+  EXPECT_EQ(turn.h.canvas.image().copy(cellX(4), cellY(5) + 1, 72, 34), turn.h.pictures.picture(Picture::Site4).copy(0, 1, 72, 34));
   EXPECT_EQ(turn.h.state.selectedColumn, 4);
   EXPECT_EQ(turn.h.state.selectedRow, 4);
 }

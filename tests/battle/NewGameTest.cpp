@@ -66,7 +66,7 @@ TEST(NewGame, StartValuesOfEveryMode) {
       EXPECT_EQ(armySize(s), 0);
     }
     EXPECT_EQ(h.sound.played, QStringList{QStringLiteral("newgame.wav")});
-    EXPECT_FALSE(s.picture(Picture::Blue3).isNull());
+    EXPECT_FALSE(h.pictures.picture(Picture::Blue3).isNull());
   }
 }
 

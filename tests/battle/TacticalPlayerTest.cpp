@@ -7,6 +7,7 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/BoardPictures.h"
 #include "battle/Fight.h"
 #include "platform/Canvas.h"
 #include "platform/RandomSource.h"
@@ -28,7 +29,8 @@ struct Board {
   SeededRandom random{5};
   testing::SilentHooks hooks;
   WordTable words;
-  BattleContext battle{state, canvas, sound, pause, random, words, hooks};
+  BoardPictures pictures;
+  BattleContext battle{state, canvas, pictures, sound, pause, random, words, hooks};
 
   Board() {
     for (int slot = 0; slot < WordTable::kSlots; ++slot) {

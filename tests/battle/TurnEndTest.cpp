@@ -5,6 +5,7 @@
 
 #include "battle/BattleContext.h"
 #include "battle/BoardGeometry.h"
+#include "battle/BoardPictures.h"
 #include "battle/GameEnd.h"
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
@@ -203,7 +204,8 @@ TEST(TurnEnd, AGameIsLaidPlayedAndJudgedWithoutAPicture) {
   words.word[0] = "cat";
   words.wordLength[0] = 3;
   testing::RecordingHooks hooks;
-  BattleContext battle{state, canvas, sound, pause, random, words, hooks};
+  BoardPictures pictures;
+  BattleContext battle{state, canvas, pictures, sound, pause, random, words, hooks};
   NoSender peer;
   NoQuiz quiz;
   TurnEndLinks links{peer, quiz};

@@ -11,6 +11,7 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/BoardPictures.h"
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
@@ -80,7 +81,8 @@ struct Machine {
   testing::RecordingNotices notices;
   SeededRandom random;
   testing::RecordingHooks hooks;
-  BattleContext battle{state, canvas, sound, pause, random, words, hooks};
+  BoardPictures pictures;
+  BattleContext battle{state, canvas, pictures, sound, pause, random, words, hooks};
   MessageAssembler assembler;
   std::unique_ptr<TcpLink> link;
   std::unique_ptr<MessageSender> sender;

@@ -23,8 +23,8 @@ inline const QColor kBackground{239, 239, 239};
 
 struct BattleHarness {
   explicit BattleHarness(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(1))
-      : random(std::move(source)), canvas(800, 553, kBackground), battle{state, canvas, sound, pause, *random, words, hooks} {
-    loadPictures(state);
+      : random(std::move(source)), canvas(800, 553, kBackground), battle{state, canvas, pictures, sound, pause, *random, words, hooks} {
+    loadPictures(pictures);
   }
 
   // Gives word slot `slot` the word, split as the import splits it with font parity 1.
@@ -59,6 +59,7 @@ struct BattleHarness {
   std::unique_ptr<RandomSource> random;
   BattleState state;
   Canvas canvas;
+  BoardPictures pictures;
   RecordingSoundPlayer sound;
   RecordingPause pause;
   WordTable words;

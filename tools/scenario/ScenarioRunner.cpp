@@ -91,11 +91,12 @@ struct ScenarioRunner::Battle {
   MessageAssembler incoming;
   ScenarioQuiz quiz;
   TurnEndLinks links{sender, quiz};
-  BattleContext context{state, canvas, sound, pause, random, words, log};
+  BoardPictures pictures;
+  BattleContext context{state, canvas, pictures, sound, pause, random, words, log};
   bool printedLast = false;
 
   Battle() {
-    loadPictures(state);
+    loadPictures(pictures);
     setMode(0);
     quiz.events = &log.events;
     quiz.quiz = &quizState;

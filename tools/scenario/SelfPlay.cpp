@@ -11,6 +11,7 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/BoardPictures.h"
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
@@ -94,7 +95,8 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   testing::NoWait pause;
   SeededRandom random(seed);
   testing::SilentHooks window;
-  BattleContext battle{state, canvas, sound, pause, random, sampleWords(selfPlayWordFile(options)).table, window};
+  BoardPictures pictures;
+  BattleContext battle{state, canvas, pictures, sound, pause, random, sampleWords(selfPlayWordFile(options)).table, window};
   NoSender peer;
 
   // Blue's player, and the quiz it answers with the player's own draws.

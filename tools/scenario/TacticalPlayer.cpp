@@ -161,7 +161,7 @@ void TacticalPlayer::deselect(BattleContext& battle) {
 
 BattleState TacticalPlayer::played(BattleContext& battle, std::initializer_list<QPoint> clicks) {
   BattleState copy = battle.state;
-  BattleContext trial{copy, canvas_, sound_, pause_, noDraws_, battle.words, hooks_};
+  BattleContext trial{copy, canvas_, battle.pictures, sound_, pause_, noDraws_, battle.words, hooks_};
   deselect(trial);
   for (QPoint cell : clicks) click(trial, cell);
   return copy;

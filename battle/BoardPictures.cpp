@@ -1,0 +1,27 @@
+#include "battle/BoardPictures.h"
+
+namespace cizhen {
+
+const QImage* sitePicture(const BoardPictures& pictures, int siteCode) {
+  static constexpr Picture kByDigit[] = {Picture::Count, Picture::Site1, Picture::Site2, Picture::Site3, Picture::Site4,
+                                         Picture::Site5, Picture::Count, Picture::Site7, Picture::Site8, Picture::Count};
+  if (siteCode <= 0) return nullptr;
+  const Picture picture = kByDigit[siteCode % 10];
+  return picture == Picture::Count ? nullptr : &pictures.picture(picture);
+}
+
+const QImage* unitPicture(const BoardPictures& pictures, int imageCode) {
+  switch (imageCode) {
+    case 610: return &pictures.picture(Picture::Red0);
+    case 611: return &pictures.picture(Picture::Red1);
+    case 612: return &pictures.picture(Picture::Red2);
+    case 613: return &pictures.picture(Picture::Red3);
+    case 620: return &pictures.picture(Picture::Blue0);
+    case 621: return &pictures.picture(Picture::Blue1);
+    case 622: return &pictures.picture(Picture::Blue2);
+    case 623: return &pictures.picture(Picture::Blue3);
+    default: return nullptr;
+  }
+}
+
+}  // namespace cizhen
