@@ -1,28 +1,24 @@
 #pragma once
 // The whole state of one game, held by the battle window: the board, the units of both sides,
-// their gold, the counters, the selection, the computer opponent's working fields, the message
-// texts exchanged with the other machine. Plain data: the files of battle/ are the rules that
-// change it.
+// their gold, the counters, the player's selection, the computer opponent's memory and the
+// clicks of this turn recorded for the other machine. Plain data: the files of battle/ are the
+// rules that change it.
 
-#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <array>
 
-namespace cizhen {
+#include "battle/Opponent.h"
+#include "battle/Side.h"
+#include "battle/TurnRecord.h"
 
-enum class Side { Red = 1, Blue = 2 };
+namespace cizhen {
 
 inline constexpr int kColumns = 11;
 inline constexpr int kRows = 15;
 inline constexpr int kRedSlots = 50;
 inline constexpr int kBlueSlots = 30;
 inline constexpr int kGoldCap = 150;  // neither side ever holds more gold
-// A move message holds "a", its length byte and at most 44 clicks of two bytes: its recorded
-// length never passes 90.
-inline constexpr int kMoveTextLimit = 2 + 2 * 44;
-// The move text holds its numbers (length, columns, rows) + 5, as they go on the wire.
-inline constexpr int kMoveTextOffset = 5;
 
 // A side's units, as parallel arrays indexed by slot. Red has 50 slots, blue 30; the arrays
 // are sized for red and `capacity` says how many a side really has.
@@ -50,44 +46,56 @@ struct GameResult {
   bool over() const { return redGone || blueGone; }
 };
 
+// What a click on the board does next: select a unit, or with a unit selected move or attack.
+enum class ClickState {
+  Idle = 0,
+  UnitSelected = 1,  // the next click may move the selected unit or let it attack
+  JustAttacked = 2,  // the selected unit has just attacked: the next click starts afresh
+};
+
+// The unit the player has picked on the board, by either side's controller.
+struct Selection {
+  bool unitSelected = false;
+  QPoint cell;    // column, row; (-1, -1) at the start of a game. The computer's attacks set it too.
+  QPoint origin;  // the top-left pixel of the cell a select or a move left the unit on
+  ClickState clickState = ClickState::Idle;
+};
+
+// What the computer opponent carries from one unit and one pass to the next.
+struct ComputerMemory {
+  QPoint target;      // the cell the marching units make for
+  QPoint remembered;  // the first blue unit seen on a pass whose recall counter stood at 1
+  int mood = 0;       // drawn from 0 to 9 at every pass: below 3 the march goes for blue's headquarters
+  int recallCounter = 0;
+  // A game that cannot end: passes in a row after which blue had no unit on the board and red
+  // had taken nothing; past a limit red goes after blue's last sites.
+  int stalledPasses = 0;
+  bool besieging = false;
+};
+
 struct BattleState {
-  QByteArray sendText;  // the last chat message sent, at most 199 bytes
-  std::array<char, kMoveTextLimit + 2> moveText{};  // "a", the length byte, then one (column + 5, row + 5) pair per click
   QString creationTime;
-  int opponentMode = 0;     // 0 the computer plays red; 1 network, we are blue; 2 network, we are red
+  Opponent opponent = Opponent::Computer;
   int netButtonState = 0;
-  int turnPhase = 0;
-  int waitingForOpponent = 0;
+  bool waitingForOpponent = false;
   int sendDelayMs = 0;
-  int moveTextLength = 0;
-  std::array<int, 90> remoteMoveValues{};
+  // The local clicks of this turn that the other machine replays: the move sent at the pass.
+  MoveRecord outgoingMove;
   int difficulty = 1;  // 1 to 3: the size of the computer's first army; 0 the practice level
   int practiceAnswersPaid = 0;  // practice level: right answers paid since the quiz opened
-  int aiTargetRow = 0, aiTargetColumn = 0;
   int blueWordDirection = 0;  // below 5 blue words count up, else down
-  int aiRecallCounter = 0;
-  // A game against the computer that cannot end: passes in a row after which blue had no unit
-  // on the board and red had taken nothing; past a limit red goes after blue's last sites.
-  int aiStalledPasses = 0;
-  bool aiBesieging = false;
+  ComputerMemory computer;
   int year = 0;
   UnitRoster redRoster{kRedSlots};
   UnitRoster blueRoster{kBlueSlots};
   // 16 rows by 12 columns, indexed [row][column]; row 15 and column 11 are never used.
   std::array<std::array<int, 12>, 16> siteGrid{};
   std::array<std::array<int, 12>, 16> unitGrid{};
-  int unitSelected = 0;
-  int selectedX = 0, selectedY = 0;
-  int selectedColumn = 0, selectedRow = 0;
-  int aiUnitX = 0, aiUnitY = 0;
-  int aiUnitColumn = 0, aiUnitRow = 0;
-  int aiRememberedColumn = 0, aiRememberedRow = 0;
-  int aiMood = 0;
-  int clickState = 0;  // 0 idle, 1 a unit is selected, 2 the selected unit has just attacked
+  Selection selection;
   int passCount = 0;
   int nextRedWord = 0;
   int nextBlueWord = 0;
-  int mapReady = 0;  // 1 once the game's map is laid
+  bool mapReady = false;  // once the game's map is laid
   int redSlotCursor = 0, blueSlotCursor = 0;
   int redGold = 0, blueGold = 0;
   GameResult result;

@@ -59,7 +59,7 @@ BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
       services.port, services.notices,
       TcpLink::Events{[this](const QString& line) { appendNotice(line); },
                       [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
-                      [this] { return state_.opponentMode; }, [this](bool joined) { peerChanged(joined); }});
+                      [this](bool joined) { peerChanged(joined); }});
   sender_ = std::make_unique<MessageSender>(*link_);
   recordCreation(state_);
 }
@@ -92,6 +92,7 @@ void BattleWindow::startGame() {
   // The start window's choices hold for the whole game.
   state_.difficulty = services_.startOptions.difficulty;
   startNewGame(context_, services_.startOptions.opponentChoice);
+  link_->setPeerSocket(peerSocketFor(state_.opponent));
 }
 
 void BattleWindow::paintWindow() {
@@ -100,7 +101,7 @@ void BattleWindow::paintWindow() {
   const PaintKind kind = layMapOnce(state_, services_.random) ? PaintKind::FirstOfGame : PaintKind::Later;
   canvas_.clear(palette().color(QPalette::Button));
   paintBoard(context_, services_.startOptions.fontChoice, kind);
-  if (state_.opponentMode == 1 && state_.passCount == 0) setCaption(QStringLiteral(" 蓝方走棋"));
+  if (state_.opponent == Opponent::NetworkFirstMover && state_.passCount == 0) setCaption(QStringLiteral(" 蓝方走棋"));
 }
 
 void BattleWindow::pressAt(QPoint position) {

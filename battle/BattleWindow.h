@@ -91,7 +91,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   void requestPaint();
   void buildControls();
   void received(const QByteArray& bytes, bool fromServerPeer);
-  // The peer of the game's mode came or went: what it left half-sent is forgotten, and a
+  // The game's peer came or went: what it left half-sent is forgotten, and a
   // game under way cannot go on without it.
   void peerChanged(bool joined);
   void forgetPartialMessages();

@@ -6,9 +6,9 @@
 
 namespace cizhen {
 
-// `replayed` 0: a local click at pixel (x, y) inside a cell. 1: a click of the opponent, with
-// x the column and y the row of the cell. The result is always 1.
-int clickBoardAsBlue(BattleContext& battle, int x, int y, int replayed);
-int clickBoardAsRed(BattleContext& battle, int x, int y, int replayed);
+// `replayed` false: a local click at pixel (x, y) inside a cell. True: a click of the opponent,
+// with x the column and y the row of the cell. The result is always 1.
+int clickBoardAsBlue(BattleContext& battle, int x, int y, bool replayed);
+int clickBoardAsRed(BattleContext& battle, int x, int y, bool replayed);
 
 }  // namespace cizhen

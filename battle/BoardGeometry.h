@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "battle/BattleState.h"
+#include "battle/ImageCodes.h"
 
 namespace cizhen {
 
@@ -20,16 +21,17 @@ inline constexpr bool isOnBoard(int column, int row) { return column >= 0 && col
 // The pixel in the middle of a cell, where a click on it lands and a strike starts.
 inline constexpr QPoint cellCentre(int column, int row) { return {kCellWidth * column + 41, kCellHeight * row + 19}; }
 
-// Unit codes: 61000 (red) or 62000 (blue) + grade * 100 + slot; 0 no unit.
-inline constexpr int kRedUnitBase = 61000;
-inline constexpr int kBlueUnitBase = 62000;
+// Unit codes: 61000 (red) or 62000 (blue) + grade * 100 + slot; 0 no unit. A code / 100 is its
+// image code.
+inline constexpr int kRedUnitBase = kRedImageBase * 100;
+inline constexpr int kBlueUnitBase = kBlueImageBase * 100;
 inline constexpr int unitCode(Side side, int grade, int slot) {
   return (side == Side::Red ? kRedUnitBase : kBlueUnitBase) + grade * 100 + slot;
 }
 inline constexpr int imageCode(int unit) { return unit / 100; }
 inline constexpr int slotOf(int unit) { return unit % 100; }
-inline constexpr bool isRedUnit(int unit) { return imageCode(unit) > 609 && imageCode(unit) < 615; }
-inline constexpr bool isBlueUnit(int unit) { return imageCode(unit) > 619 && imageCode(unit) < 625; }
+inline constexpr bool isRedUnit(int unit) { return imageCode(unit) >= kRedImageBase && imageCode(unit) < kRedImageBase + kImageCodesPerSide; }
+inline constexpr bool isBlueUnit(int unit) { return imageCode(unit) >= kBlueImageBase && imageCode(unit) < kBlueImageBase + kImageCodesPerSide; }
 inline constexpr bool isUnitOf(Side side, int unit) { return side == Side::Red ? isRedUnit(unit) : isBlueUnit(unit); }
 
 // Site codes: identity * 10 + kind digit; a capture keeps the identity.

@@ -5,6 +5,7 @@
 
 #include "battle/BoardColours.h"
 #include "battle/BoardGeometry.h"
+#include "battle/ImageCodes.h"
 #include "battle/Media.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
@@ -250,7 +251,7 @@ void drawWordInfoLine(const BoardView& view, int w) {
 }
 
 void drawUnitPicture(const BoardView& view, int image, int x, int y) {
-  const QImage* picture = image == 624 ? &view.pictures.picture(Picture::Selection) : unitPicture(view.pictures, image);
+  const QImage* picture = image == kSelectionImage ? &view.pictures.picture(Picture::Selection) : unitPicture(view.pictures, image);
   if (picture) view.canvas.draw(x, y, *picture);
 }
 

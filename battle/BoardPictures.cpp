@@ -1,5 +1,7 @@
 #include "battle/BoardPictures.h"
 
+#include "battle/ImageCodes.h"
+
 namespace cizhen {
 
 const QImage* sitePicture(const BoardPictures& pictures, int siteCode) {
@@ -12,14 +14,14 @@ const QImage* sitePicture(const BoardPictures& pictures, int siteCode) {
 
 const QImage* unitPicture(const BoardPictures& pictures, int imageCode) {
   switch (imageCode) {
-    case 610: return &pictures.picture(Picture::Red0);
-    case 611: return &pictures.picture(Picture::Red1);
-    case 612: return &pictures.picture(Picture::Red2);
-    case 613: return &pictures.picture(Picture::Red3);
-    case 620: return &pictures.picture(Picture::Blue0);
-    case 621: return &pictures.picture(Picture::Blue1);
-    case 622: return &pictures.picture(Picture::Blue2);
-    case 623: return &pictures.picture(Picture::Blue3);
+    case kRedImageBase: return &pictures.picture(Picture::Red0);
+    case kRedImageBase + 1: return &pictures.picture(Picture::Red1);
+    case kRedImageBase + 2: return &pictures.picture(Picture::Red2);
+    case kRedGrade3Image: return &pictures.picture(Picture::Red3);
+    case kBlueImageBase: return &pictures.picture(Picture::Blue0);
+    case kBlueImageBase + 1: return &pictures.picture(Picture::Blue1);
+    case kBlueImageBase + 2: return &pictures.picture(Picture::Blue2);
+    case kBlueGrade3Image: return &pictures.picture(Picture::Blue3);
     default: return nullptr;
   }
 }

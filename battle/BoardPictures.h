@@ -27,7 +27,7 @@ class BoardPictures {
 
 // The picture of a site code's kind digit, or nullptr for plain ground and unknown digits.
 const QImage* sitePicture(const BoardPictures& pictures, int siteCode);
-// The picture of a unit image code (610 to 613, 620 to 623), or nullptr.
+// The picture of a unit image code (a red or blue grade, see ImageCodes.h), or nullptr.
 const QImage* unitPicture(const BoardPictures& pictures, int imageCode);
 
 }  // namespace cizhen

@@ -5,6 +5,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/ImageCodes.h"
 #include "battle/Practice.h"
 #include "battle/Promotion.h"
 #include "battle/Fight.h"
@@ -152,25 +153,18 @@ std::optional<QPoint> march(BattleState& s, const RedUnit& unit) {
   for (int row = 0; row < kRows && !firstBlue; ++row)
     for (int column = 0; column < kColumns && !firstBlue; ++column)
       if (isBlueUnit(s.unitGrid[row][column])) firstBlue = QPoint(column, row);
+  ComputerMemory& memory = s.computer;
   if (firstBlue) {
-    s.aiTargetColumn = firstBlue->x();
-    s.aiTargetRow = firstBlue->y();
-    if (s.aiRecallCounter == 1) {
-      s.aiRememberedColumn = firstBlue->x();
-      s.aiRememberedRow = firstBlue->y();
-    }
+    memory.target = *firstBlue;
+    if (memory.recallCounter == 1) memory.remembered = *firstBlue;
   }
-  if (s.aiMood < 3) {
-    s.aiTargetColumn = kBlueHeadquartersCell.x();
-    s.aiTargetRow = kBlueHeadquartersCell.y();
-  }
-  if (s.aiMood >= 3 && s.aiMood <= 5 && s.aiRecallCounter > 1) {
-    s.aiTargetColumn = s.aiRememberedColumn;
-    s.aiTargetRow = s.aiRememberedRow;
-    s.aiRecallCounter = 0;
+  if (memory.mood < 3) memory.target = kBlueHeadquartersCell;
+  if (memory.mood >= 3 && memory.mood <= 5 && memory.recallCounter > 1) {
+    memory.target = memory.remembered;
+    memory.recallCounter = 0;
   }
   if (!firstBlue) return std::nullopt;
-  return stepTowards(s, unit, {s.aiTargetColumn, s.aiTargetRow}, 900);
+  return stepTowards(s, unit, memory.target, 900);
 }
 
 // One random step; a step off the board is turned back onto it.
@@ -229,7 +223,7 @@ QPoint siegeTarget(const BattleState& s, QPoint from) {
 // After a stalemate: the empty cell within reach that comes nearest to the siege target, when
 // it comes nearer than the unit stands.
 std::optional<QPoint> besiege(const BattleState& s, const RedUnit& unit) {
-  if (!s.aiBesieging) return std::nullopt;
+  if (!s.computer.besieging) return std::nullopt;
   const QPoint target = siegeTarget(s, unit.cell);
   return stepTowards(s, unit, target, manhattanDistance(unit.cell.x(), unit.cell.y(), target.x(), target.y()));
 }
@@ -237,8 +231,8 @@ std::optional<QPoint> besiege(const BattleState& s, const RedUnit& unit) {
 // Counts the passes that change nothing for either side; the siege, once begun, lasts.
 void watchForStalemate(BattleState& s, int redSitesBefore) {
   const bool stalled = !blueHasAUnit(s) && redSiteCount(s) <= redSitesBefore;
-  s.aiStalledPasses = stalled ? s.aiStalledPasses + 1 : 0;
-  if (s.aiStalledPasses >= kStalledPassesBeforeSiege) s.aiBesieging = true;
+  s.computer.stalledPasses = stalled ? s.computer.stalledPasses + 1 : 0;
+  if (s.computer.stalledPasses >= kStalledPassesBeforeSiege) s.computer.besieging = true;
 }
 
 // C. Where the unit goes: the first rule that gives a cell, in up to 8 attempts.
@@ -260,8 +254,8 @@ QPoint chooseDestination(BattleContext& battle, const RedUnit& unit, std::option
 void moveUnit(BattleContext& battle, const RedUnit& unit, QPoint destination) {
   BattleState& s = battle.state;
   const UnitRoster& red = s.redRoster;
-  if (imageCode(s.unitAt(destination)) != 0 || restTurnsOf(red.rank[unit.slot]) != 0 || !(red.health[unit.slot] > 0.0f)) return;
-  const MoveStep step = takeMoveStep(s, Side::Red, unit.slot, unit.cell, destination, {s.aiUnitX, s.aiUnitY}, TurnAction::NotCounted);
+  if (imageCode(s.unitAt(destination)) != kNoImage || restTurnsOf(red.rank[unit.slot]) != kNoImage || !(red.health[unit.slot] > 0.0f)) return;
+  const MoveStep step = takeMoveStep(s, Side::Red, unit.slot, unit.cell, destination, {cellX(unit.cell.x()), cellY(unit.cell.y())}, TurnAction::NotCounted);
   paintMoveStep(battle, battle.sound, step, kComputerMoveLook);
 }
 
@@ -276,10 +270,6 @@ void forEachActiveRedUnit(BattleState& s, Act act) {
 
 void actWithUnit(BattleContext& battle, int slot, QPoint cell) {
   BattleState& s = battle.state;
-  s.aiUnitColumn = cell.x();
-  s.aiUnitRow = cell.y();
-  s.aiUnitX = cellX(cell.x());
-  s.aiUnitY = cellY(cell.y());
   if (s.passCount == 0) return;  // on the first pass the computer only promotes
   RedUnit unit{slot, cell, s.redRoster.health[slot]};
   if (!attackANeighbour(battle, unit)) return;
@@ -309,8 +299,7 @@ bool attackRule(float red, float blue) { return std::trunc(blue) <= red || red >
 
 void computerAttack(BattleContext& battle, int targetRow, int targetColumn, int attackerRow, int attackerColumn) {
   BattleState& s = battle.state;
-  s.selectedColumn = attackerColumn;
-  s.selectedRow = attackerRow;
+  s.selection.cell = {attackerColumn, attackerRow};
   const QPoint attackerCell(attackerColumn, attackerRow), targetCell(targetColumn, targetRow);
   // The fight frees the slot of a unit that dies and empties its cell.
   fight(battle, {Side::Red, slotOf(s.unitAt(attackerCell)), attackerCell}, {Side::Blue, slotOf(s.unitAt(targetCell)), targetCell}, true);

@@ -4,13 +4,17 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
+#include "battle/ImageCodes.h"
 
 namespace cizhen {
 
 bool isConcealed(const BattleState& state, int column, int row, int unit) {
   const int image = imageCode(unit);
-  const bool redHidden = image == 613 && state.opponentMode == 1;
-  const bool blueHidden = image == 623 && state.opponentMode == 2;
+  // Only the other machine's grade-3 units hide; against the computer nothing does.
+  const bool network = isNetworkGame(state.opponent);
+  const Side local = localSide(state.opponent);
+  const bool redHidden = image == kRedGrade3Image && network && local == Side::Blue;
+  const bool blueHidden = image == kBlueGrade3Image && network && local == Side::Red;
   if (!redHidden && !blueHidden) return false;
   const UnitRoster& roster = redHidden ? state.redRoster : state.blueRoster;
   const int slot = slotOf(unit);
@@ -29,10 +33,10 @@ bool isConcealed(const BattleState& state, int column, int row, int unit) {
 bool isUnitInSight(const BattleState& state, int column, int row) {
   const int unit = state.unitGrid[row][column];
   const int image = imageCode(unit);
-  const bool hasPicture = (image >= 610 && image <= 613) || (image >= 620 && image <= 623);
+  const bool hasPicture = (image >= kRedImageBase && image <= kRedGrade3Image) || (image >= kBlueImageBase && image <= kBlueGrade3Image);
   if (!hasPicture || isConcealed(state, column, row, unit)) return false;
   const int slot = slotOf(unit);
-  return image != 610 || (state.redRoster.isSlot(slot) && state.redRoster.wordIndex[slot] >= 0);
+  return image != kRedImageBase || (state.redRoster.isSlot(slot) && state.redRoster.wordIndex[slot] >= 0);
 }
 
 }  // namespace cizhen

@@ -77,7 +77,7 @@ void applyFight(BattleState& s, const FightResult& result, bool clearsAiOrderOfR
   }
   targets.health[result.target.slot] = result.last().targetHealth;
   attackers.health[result.attacker.slot] = result.last().attackerHealth;
-  s.unitSelected = 0;
+  s.selection.unitSelected = false;
 }
 
 void fight(BattleContext& battle, const Fighter& attacker, const Fighter& target, bool clearsAiOrderOfRemovedRed) {

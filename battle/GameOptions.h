@@ -3,12 +3,14 @@
 // font, the opponent and the difficulty. The start window changes them; a new game copies the
 // opponent and the difficulty into the battle, and reads the font at its first paint.
 
+#include "battle/Opponent.h"
+
 namespace cizhen {
 
 struct GameOptions {
-  int fontChoice = 1;      // clicks on "字体" plus 1; mod 4 picks the board font, mod 2 the word split
-  int opponentChoice = 0;  // 0 the computer, 1 a network player with us first, 2 with us second
-  int difficulty = 1;      // 1 to 3: the size of the computer's first army
+  int fontChoice = 1;  // clicks on "字体" plus 1; mod 4 picks the board font, mod 2 the word split
+  Opponent opponentChoice = Opponent::Computer;
+  int difficulty = 1;  // 1 to 3: the size of the computer's first army
 };
 
 }  // namespace cizhen

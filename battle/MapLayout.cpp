@@ -79,17 +79,17 @@ void placeTerrain(MapLayer& battle, int code) {
 
 void layMap(BattleState& state, RandomSource& random) {
   MapLayer battle{state, random};
-  state.mapReady = 1;
+  state.mapReady = true;
   placeFixedSites(battle);
   // The machine that moves second receives the rest of the map from the other one.
-  if (state.opponentMode == 2) return;
-  placeRandomTowns(battle, state.opponentMode == 1);
+  if (state.opponent == Opponent::NetworkSecondMover) return;
+  placeRandomTowns(battle, isNetworkGame(state.opponent));
   placeTerrain(battle, kTerrain7);
   placeTerrain(battle, kTerrain8);
 }
 
 bool layMapOnce(BattleState& state, RandomSource& random) {
-  if (state.mapReady != 0) return false;
+  if (state.mapReady) return false;
   layMap(state, random);
   return true;
 }

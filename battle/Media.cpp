@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "battle/ImageCodes.h"
 #include "platform/DataFiles.h"
 
 namespace cizhen {

@@ -17,33 +17,27 @@ namespace {
 
 void resetCounters(BattleState& s) {
   s.passCount = 0;
-  s.mapReady = 0;
+  s.mapReady = false;
   s.nextRedWord = 0;
-  s.selectedColumn = -1;
-  s.selectedRow = -1;
+  s.selection.cell = {-1, -1};
   s.year = 100;
   s.redSlotCursor = 0;
   s.blueSlotCursor = 0;
   s.redGold = 10;
   s.blueGold = 10;
-  s.unitSelected = 0;
+  s.selection.unitSelected = false;
   s.redRoster.slotLimit = 30;
   s.blueRoster.slotLimit = 30;
-  s.aiUnitColumn = -1;
-  s.aiUnitRow = -1;
-  s.clickState = 0;
+  s.selection.clickState = ClickState::Idle;
 }
 
 void resetMessages(BattleState& s) {
   // The second mover waits for the first mover's turn from the start: clicks and a pass made
   // before it arrives would be lost when the other machine's messages come in.
-  s.waitingForOpponent = s.opponentMode == 2 ? 1 : 0;
-  s.moveText[0] = 'a';
-  s.moveText[1] = 'b';
-  s.moveTextLength = 2;
+  s.waitingForOpponent = s.opponent == Opponent::NetworkSecondMover;
+  s.outgoingMove.clicks.clear();
   s.netButtonState = 0;
   s.sendDelayMs = 3;
-  s.turnPhase = 0;
 }
 
 void clearBoard(BattleState& s) {
@@ -67,35 +61,35 @@ void reportMissingMedia(BattleContext& battle, const QStringList& missingPicture
 
 void recordCreation(BattleState& state) { state.creationTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
-void resetBattle(BattleState& s, int opponentMode) {
+void resetBattle(BattleState& s, Opponent opponent) {
   resetCounters(s);
-  s.opponentMode = opponentMode;
+  s.opponent = opponent;
   resetMessages(s);
   s.nextBlueWord = s.blueWordDirection < 5 ? 0 : 49;
-  if (s.opponentMode > 0) {
+  if (isNetworkGame(s.opponent)) {
     // Blue words always count up in network games, so both machines agree on them.
     s.nextBlueWord = 0;
     s.blueWordDirection = 1;
   }
-  if (s.opponentMode == 1) s.netButtonState = 1;
+  // The first mover's next "on" connects to the second mover's server.
+  if (s.opponent == Opponent::NetworkFirstMover) s.netButtonState = 1;
   clearBoard(s);
   clearRoster(s.redRoster, kRedSlots, true);
   clearRoster(s.blueRoster, s.blueRoster.slotLimit, false);
-  s.aiRememberedColumn = 0;
-  s.aiRememberedRow = 0;
-  s.aiRecallCounter = 0;
-  s.aiStalledPasses = 0;
+  s.computer.remembered = {0, 0};
+  s.computer.recallCounter = 0;
+  s.computer.stalledPasses = 0;
   s.practiceAnswersPaid = 0;
   s.result = GameResult{};
-  s.aiBesieging = false;
+  s.computer.besieging = false;
 }
 
-void startNewGame(BattleContext& battle, int opponentChoice) {
+void startNewGame(BattleContext& battle, Opponent opponent) {
   BattleState& s = battle.state;
   s.blueWordDirection = battle.random.random(10);
-  resetBattle(s, opponentChoice);
+  resetBattle(s, opponent);
   battle.sound.play(sounds::kNewGame);
-  if (s.opponentMode == 0) dealComputerArmy(battle);
+  if (!isNetworkGame(s.opponent)) dealComputerArmy(battle);
   reportMissingMedia(battle, loadPictures(battle.pictures));
 }
 

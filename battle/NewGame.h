@@ -2,6 +2,7 @@
 // Preparing the battle: once when the window is created, and a new game at every opening.
 
 #include "battle/BattleContext.h"
+#include "battle/Opponent.h"
 
 namespace cizhen {
 
@@ -10,11 +11,11 @@ void recordCreation(BattleState& state);
 
 // A new game: every field back to its start, the computer's first army when the computer is
 // the opponent, the pictures. The map is laid later, by the first paint.
-void startNewGame(BattleContext& battle, int opponentChoice);
+void startNewGame(BattleContext& battle, Opponent opponent);
 
-// The fields a new game starts from, for a game against `opponentMode`, without drawing, sound,
+// The fields a new game starts from, for a game against `opponent`, without drawing, sound,
 // pictures or the computer's army: an empty board.
-void resetBattle(BattleState& state, int opponentMode);
+void resetBattle(BattleState& state, Opponent opponent);
 
 // The computer's first army: 9 to 17 units at difficulty 1, 17 to 25 at 2, 25 to 33 at 3, in
 // red's half and the middle rows.

@@ -33,7 +33,7 @@ void speakUnitWord(BattleContext& battle, int x, int y) {
 // Only the player's own presses speak: the opponent's replayed clicks come in through pressBoard.
 void pressBoardAt(BattleContext& battle, int x, int y) {
   speakUnitWord(battle, x, y);
-  pressBoard(battle, x, y, battle.state.opponentMode == 2 ? Side::Red : Side::Blue);
+  pressBoard(battle, x, y, localSide(battle.state.opponent));
 }
 
 void pressCell(BattleContext& battle, QPoint cell, Side localSide) {
@@ -46,14 +46,14 @@ void pressBoard(BattleContext& battle, int x, int y, Side localSide) {
   BattleState& s = battle.state;
   const int unit = s.unitGrid[rowOfPixel(y)][columnOfPixel(x)];
   showPressedUnitInfo(battle, unit);
-  if (s.waitingForOpponent != 0) {
+  if (s.waitingForOpponent) {
     battle.window.appendNotice(waitingNotice(s));
     return;
   }
   if (localSide == Side::Red)
-    clickBoardAsRed(battle, x, y, 0);
+    clickBoardAsRed(battle, x, y, false);
   else
-    clickBoardAsBlue(battle, x, y, 0);
+    clickBoardAsBlue(battle, x, y, false);
 }
 
 }  // namespace cizhen

@@ -6,7 +6,7 @@
 
 namespace cizhen {
 
-bool isPracticeGame(const BattleState& s) { return s.opponentMode == 0 && s.difficulty == kPracticeDifficulty; }
+bool isPracticeGame(const BattleState& s) { return !isNetworkGame(s.opponent) && s.difficulty == kPracticeDifficulty; }
 
 void startPracticeQuiz(BattleState& s) { s.practiceAnswersPaid = 0; }
 

@@ -23,16 +23,10 @@ void ReceivedTurn::endOfRead(qsizetype droppedBytes) {
 }
 
 void ReceivedTurn::move(const MoveRecord& move) {
-  BattleState& s = battle_.state;
   for (QPoint click : move.clicks)
     if (!isOnBoard(click.x(), click.y())) return dropped(QStringLiteral("走棋位置"));
-  s.moveTextLength = move.length;
-  battle_.window.appendNotice(QStringLiteral("sendt=%1").arg(move.length));
+  battle_.window.appendNotice(QStringLiteral("sendt=%1").arg(moveLength(move.clicks.size())));
   if (move.clicks.empty()) return;
-  for (std::size_t i = 0; i < move.clicks.size() && 2 * i + 3 < s.remoteMoveValues.size(); ++i) {
-    s.remoteMoveValues[2 * i + 2] = move.clicks[i].x();
-    s.remoteMoveValues[2 * i + 3] = move.clicks[i].y();
-  }
   // The echo of the first and the last click, as the sender recorded them.
   battle_.window.appendNotice(QStringLiteral("i=%1").arg(move.clicks.front().x()));
   battle_.window.appendNotice(QStringLiteral("j=%1").arg(move.clicks.front().y()));
@@ -40,7 +34,7 @@ void ReceivedTurn::move(const MoveRecord& move) {
   battle_.window.appendNotice(QStringLiteral("jj=%1").arg(move.clicks.back().y()));
   // The opponent's clicks take exactly the path they took on its own machine.
   auto controller = sender_ == Side::Blue ? clickBoardAsBlue : clickBoardAsRed;
-  for (QPoint click : move.clicks) controller(battle_, click.x(), click.y(), 1);
+  for (QPoint click : move.clicks) controller(battle_, click.x(), click.y(), true);
 }
 
 void ReceivedTurn::turnEnd(const TurnEndRecord& turnEnd) {
@@ -48,11 +42,10 @@ void ReceivedTurn::turnEnd(const TurnEndRecord& turnEnd) {
   const int promoted = turnEnd.promotedSlot - 1;
   if (turnEnd.gold < 0 || turnEnd.gold > kGoldCap) return dropped(QStringLiteral("金 %1").arg(turnEnd.gold));
   if (promoted < -1 || promoted >= s.roster(sender_).capacity) return dropped(QStringLiteral("升级的兵 %1").arg(promoted));
-  s.turnPhase = 0;
-  s.waitingForOpponent = 0;
+  s.waitingForOpponent = false;
   (sender_ == Side::Blue ? s.blueGold : s.redGold) = turnEnd.gold;
-  s.unitSelected = 0;
-  s.moveTextLength = 2;
+  s.selection.unitSelected = false;
+  s.outgoingMove.clicks.clear();
   if (promoted >= 0) promoteAsReported(s, sender_, promoted);
   const QString turn = sender_ == Side::Blue ? QStringLiteral(" 该你红方走棋  红金：") : QStringLiteral(" 该你蓝方走棋  红金：");
   battle_.window.setCaption(turn + QString::number(s.redGold) + QStringLiteral("  蓝金：") + QString::number(s.blueGold));

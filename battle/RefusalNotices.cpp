@@ -7,7 +7,7 @@ namespace cizhen {
 
 QString waitingNotice(const BattleState& s) {
   // The second mover starts waiting: blue moves first.
-  if (s.opponentMode == 2 && s.passCount == 0) return QStringLiteral("等待对方先走");
+  if (s.opponent == Opponent::NetworkSecondMover && s.passCount == 0) return QStringLiteral("等待对方先走");
   return QStringLiteral("等待对方走棋");
 }
 

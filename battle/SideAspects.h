@@ -11,7 +11,6 @@ namespace cizhen {
 struct SideAspects {
   Side mover;
   Side enemy;
-  int recordsInMode;              // the opponentMode in which local clicks are recorded for the peer
   std::array<bool, 10> captures;  // site kinds the mover takes by moving onto them
   bool clearsAiOrderOfRemovedRed;  // the blue controller clears the computer's order of a red unit it kills
 };
@@ -19,14 +18,12 @@ struct SideAspects {
 inline constexpr SideAspects kBlueAspects{
     Side::Blue,
     Side::Red,
-    1,
     {false, true, true, false, false, true, false, false, false, false},
     true};
 
 inline constexpr SideAspects kRedAspects{
     Side::Red,
     Side::Blue,
-    2,
     {false, false, false, true, true, true, false, false, false, false},
     false};
 

@@ -23,39 +23,34 @@ namespace {
 struct Economy {
   Side side;
   QPoint arsenal;
-  bool raisesInMode[3];
-  int sendsInMode;
   bool restOnlyWithWord;  // blue counts down rest only for slots that hold a unit
 };
 
-constexpr Economy kRedEconomy{Side::Red, kRedArsenal, {true, false, true}, 2, false};
-constexpr Economy kBlueEconomy{Side::Blue, kBlueArsenal, {true, true, false}, 1, true};
+constexpr Economy kRedEconomy{Side::Red, kRedArsenal, false};
+constexpr Economy kBlueEconomy{Side::Blue, kBlueArsenal, true};
 
 void handOverTurn(BattleContext& battle, TurnEndLinks& links) {
   BattleState& s = battle.state;
-  s.waitingForOpponent = 1;
-  s.turnPhase = 1;
+  s.waitingForOpponent = true;
   if (s.passCount == 0) {
     // The second mover laid only the fixed sites; the map comes with the first pass.
     battle.pause.wait(3);
     links.peer.sendMap(mapRecordOf(s));
     battle.pause.wait(100);
   }
-  s.moveText[s.moveTextLength] = 0;
-  s.moveText[1] = static_cast<char>(s.moveTextLength + kMoveTextOffset);  // the length byte
   battle.pause.wait(100);
-  links.peer.sendMove(moveRecordOf(s));
+  links.peer.sendMove(s.outgoingMove);
   battle.pause.wait(100);
 }
 
 void openQuizWhenDue(BattleContext& battle, TurnEndLinks& links) {
   const BattleState& s = battle.state;
-  const UnitRoster& opponents = s.opponentMode == 2 ? s.blueRoster : s.redRoster;
+  const UnitRoster& opponents = s.roster(opposite(localSide(s.opponent)));
   if (s.passCount > 3 && soldierCount(opponents) >= 1) links.quiz.showQuiz();
 }
 
 void resetTurnActions(BattleState& s) {
-  s.unitSelected = 0;
+  s.selection.unitSelected = false;
   for (int slot = 0; slot < s.blueRoster.slotLimit && s.blueRoster.isSlot(slot); ++slot) s.blueRoster.turnActions[slot] = 0;
   for (int slot = 0; slot < kRedSlots; ++slot) s.redRoster.turnActions[slot] = 0;
 }
@@ -68,7 +63,7 @@ void redrawBoard(const BoardView& view) {
 // A side with no site and no unit in sight has lost: the box for each side gone, red's first.
 // The rest of the pass still runs.
 void endGameWhenASideIsGone(BattleContext& battle) {
-  const bool localIsRed = battle.state.opponentMode == 2;
+  const bool localIsRed = localSide(battle.state.opponent) == Side::Red;
   showEndOfGame(battle, battle.sound, battle.pause, battle.state.result, localIsRed, [&] { battle.window.requestClose(); });
 }
 
@@ -103,7 +98,7 @@ void raiseUnit(BattleContext& battle, TurnEndLinks& links, const Economy& econom
   goldOf(s, economy.side) -= price;
   const int slot = findFreeSlot(s, economy.side);
   placeNewUnit(s, economy.side, slot, word);
-  if (s.opponentMode == economy.sendsInMode) {
+  if (isSentToPeer(s.opponent, economy.side)) {
     battle.pause.wait(s.sendDelayMs);
     links.peer.sendNewUnit({slot, word});
   }
@@ -119,16 +114,16 @@ void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& econo
   const int word = nextWordOf(s, economy.side);
   const int price = unitPrice(WordTable::isSlot(word) ? battle.words.wordLength[word] : 0);
   const bool arsenalFree = imageCode(s.unitGrid[economy.arsenal.y()][economy.arsenal.x()]) == 0;
-  const bool modeRaises = s.opponentMode >= 0 && s.opponentMode <= 2 && economy.raisesInMode[s.opponentMode];
-  if (arsenalFree && inPlay < roster.slotLimit && goldOf(s, economy.side) - price >= 0 && modeRaises)
+  // The other machine raises its side's units itself and reports them.
+  if (arsenalFree && inPlay < roster.slotLimit && goldOf(s, economy.side) - price >= 0 && isRunHere(s.opponent, economy.side))
     raiseUnit(battle, links, economy, price);
 }
 
 void collectGold(BattleContext& battle) {
   BattleState& s = battle.state;
   clearStatusStrip(battle);
-  const bool redEarns = s.opponentMode == 0 || s.opponentMode == 2;
-  const bool blueEarns = s.opponentMode == 0 || s.opponentMode == 1;
+  const bool redEarns = isRunHere(s.opponent, Side::Red);
+  const bool blueEarns = isRunHere(s.opponent, Side::Blue);
   for (int column = 0; column < kColumns; ++column)
     for (int row = 0; row < kRows; ++row) {
       const int kind = kindDigit(s.siteGrid[row][column]);
@@ -141,13 +136,13 @@ void collectGold(BattleContext& battle) {
 
 void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {
   BattleState& s = battle.state;
-  s.turnPhase = 2;
-  battle.window.setCaption(s.opponentMode == 1 ? QStringLiteral(" 蓝方等待") : QStringLiteral(" 红方等待"));
-  const int gold = s.opponentMode == 1 ? s.blueGold : s.redGold;
+  const bool localIsBlue = localSide(s.opponent) == Side::Blue;
+  battle.window.setCaption(localIsBlue ? QStringLiteral(" 蓝方等待") : QStringLiteral(" 红方等待"));
+  const int gold = localIsBlue ? s.blueGold : s.redGold;
   const int promoted = links.quiz.promotedSlot();
   if (promoted > 0) links.quiz.clearPromotedSlot();
-  const TurnEndRecord turnEnd{gold, promoted, s.moveTextLength};
-  s.moveTextLength = 2;
+  const TurnEndRecord turnEnd{gold, promoted, static_cast<int>(s.outgoingMove.clicks.size())};
+  s.outgoingMove.clicks.clear();
   battle.pause.wait(100);
   links.peer.sendTurnEnd(turnEnd);
 }
@@ -162,12 +157,12 @@ int soldierCount(const UnitRoster& roster) {
   return count;
 }
 
-bool gameUnderWay(const BattleState& s) { return s.passCount > 0 || (s.opponentMode == 2 && s.waitingForOpponent == 0); }
+bool gameUnderWay(const BattleState& s) { return s.passCount > 0 || (s.opponent == Opponent::NetworkSecondMover && !s.waitingForOpponent); }
 
 void passTurn(BattleContext& battle, TurnEndLinks& links) {
   BattleState& s = battle.state;
-  const bool network = s.opponentMode > 0;
-  if (network && s.waitingForOpponent != 0) {
+  const bool network = isNetworkGame(s.opponent);
+  if (network && s.waitingForOpponent) {
     battle.window.appendNotice(waitingNotice(s));
     return;
   }
@@ -177,21 +172,21 @@ void passTurn(BattleContext& battle, TurnEndLinks& links) {
     return;
   }
   if (network) handOverTurn(battle, links);
-  s.aiMood = battle.random.random(10);
-  ++s.aiRecallCounter;
+  s.computer.mood = battle.random.random(10);
+  ++s.computer.recallCounter;
   openQuizWhenDue(battle, links);
   resetTurnActions(s);
   redrawBoard(battle);
   judgeEndOfGame(s, countPresence(s));
   endGameWhenASideIsGone(battle);
-  if (s.opponentMode == 0) playComputerTurn(battle);
+  if (!network) playComputerTurn(battle);
   runEconomy(battle, links, kRedEconomy);
   ++s.passCount;
   runEconomy(battle, links, kBlueEconomy);
   collectGold(battle);
   const int redSoldiers = soldierCount(s.redRoster);
   const int blueSoldiers = soldierCount(s.blueRoster);
-  if (s.opponentMode == 0 && blueSoldiers > 5 && s.passCount % 7 == 0) giveMarchOrders(battle);
+  if (!network && blueSoldiers > 5 && s.passCount % 7 == 0) giveMarchOrders(battle);
   drawStatusLine(battle, redSoldiers, blueSoldiers);
   ++s.year;
   drawYear(battle);

@@ -12,12 +12,4 @@ MapRecord mapRecordOf(const BattleState& s) {
   return map;
 }
 
-MoveRecord moveRecordOf(const BattleState& s) {
-  MoveRecord move;
-  move.length = s.moveTextLength;
-  for (int k = 2; k + 1 < s.moveTextLength && k + 1 < static_cast<int>(s.moveText.size()); k += 2)
-    move.clicks.push_back({static_cast<unsigned char>(s.moveText[k]) - kMoveTextOffset, static_cast<unsigned char>(s.moveText[k + 1]) - kMoveTextOffset});
-  return move;
-}
-
 }  // namespace cizhen

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 namespace cizhen {
@@ -23,12 +24,17 @@ struct MapRecord {
   std::vector<MapSite> sites;
 };
 
-// The clicks of the turn, as they were recorded: `length` counts the type and length bytes
-// too, 2 plus 2 for each click.
+// The board clicks of one turn that the other machine replays, in the order they were made.
 struct MoveRecord {
-  int length = 2;
   std::vector<QPoint> clicks;  // column, row
 };
+
+// A turn holds at most this many recorded clicks: a move message has room for no more.
+inline constexpr std::size_t kMaxTurnClicks = 44;
+
+// The length of the move message that carries `clicks` clicks, as the notices of the battle
+// window count it ("sendt="): its type byte, its length byte and two bytes a click.
+inline constexpr int moveLength(std::size_t clicks) { return 2 + 2 * static_cast<int>(clicks); }
 
 struct NewUnitRecord {
   int slot = 0;
@@ -38,13 +44,11 @@ struct NewUnitRecord {
 struct TurnEndRecord {
   int gold = 0;
   int promotedSlot = 0;  // 1 + the slot of the unit the quiz promoted this pass; 0 for none
-  int moveLength = 2;    // the move record's length, said once more
+  int moveClicks = 0;    // the number of clicks of the turn's move, said once more
 };
 
 // Every cell with a site above 0.
 MapRecord mapRecordOf(const BattleState& state);
-// The clicks recorded in the state's move text.
-MoveRecord moveRecordOf(const BattleState& state);
 
 // The other machine as the turn end hands a pass over to it.
 class TurnSender {

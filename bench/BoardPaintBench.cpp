@@ -51,7 +51,7 @@ void BM_LaterPaintOfAFullBoard(benchmark::State& state) {
   for (int column = 0; column < cizhen::kColumns; ++column) s.siteGrid[column % cizhen::kRows][column] = 10 * column + 5;
   placeArmy(s, cizhen::Side::Red, 49, 0);
   placeArmy(s, cizhen::Side::Blue, 30, 8);
-  s.mapReady = 1;
+  s.mapReady = true;
 
   cizhen::Canvas canvas(800, 553);
   const cizhen::BoardView view(s, canvas, pictures, words);

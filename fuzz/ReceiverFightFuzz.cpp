@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool serverSide = data[0] & 1;
   const std::size_t readSize = 1 + data[1] % 16;
   cizhen::BattleState state;
-  cizhen::resetBattle(state, serverSide ? 2 : 1);
+  cizhen::resetBattle(state, serverSide ? cizhen::Opponent::NetworkSecondMover : cizhen::Opponent::NetworkFirstMover);
   placeArmies(state);
   static const cizhen::WordTable words = wordsWithLengths();
   cizhen::Canvas canvas = cizhen::Canvas::blind();

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool serverSide = data[0] & 1;
   const std::size_t readSize = 1 + data[1] % 16;
   cizhen::BattleState state;
-  cizhen::resetBattle(state, serverSide ? 2 : 1);
+  cizhen::resetBattle(state, serverSide ? cizhen::Opponent::NetworkSecondMover : cizhen::Opponent::NetworkFirstMover);
   // Ten units a side, red in row 1 and blue in row 13, of every grade.
   for (cizhen::Side side : {cizhen::Side::Red, cizhen::Side::Blue}) {
     cizhen::UnitRoster& roster = state.roster(side);

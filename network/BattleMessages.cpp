@@ -1,5 +1,7 @@
 #include "network/BattleMessages.h"
 
+#include <algorithm>
+
 namespace cizhen {
 
 namespace {
@@ -19,7 +21,7 @@ QByteArray encodeMapMessage(const MapRecord& map) {
 
 QByteArray encodeMoveMessage(const MoveRecord& move) {
   QByteArray message(1, kMoveMessage);
-  message += offset(move.length);
+  message += offset(moveLength(move.clicks.size()));
   for (QPoint click : move.clicks) {
     message += offset(click.x());
     message += offset(click.y());
@@ -34,7 +36,7 @@ QByteArray encodeNewUnitMessage(const NewUnitRecord& unit) {
 
 QByteArray encodeTurnEndMessage(const TurnEndRecord& turnEnd) {
   const char bytes[] = {kTurnEndMessage, offset(turnEnd.gold), offset(turnEnd.promotedSlot > 0 ? turnEnd.promotedSlot : 0),
-                        offset(turnEnd.moveLength)};
+                        offset(moveLength(static_cast<std::size_t>(std::max(turnEnd.moveClicks, 0))))};
   return QByteArray(bytes, sizeof bytes);
 }
 

@@ -25,15 +25,15 @@ void openServer(BattleContext& battle, ConnectionLinks& links) {
 }
 
 void sendChat(BattleContext& battle, ConnectionLinks& links, QString& addressBox, const QString& playerName) {
-  BattleState& s = battle.state;
+  const BattleState& s = battle.state;
   battle.pause.wait(s.sendDelayMs);
-  s.sendText = chatMessage(addressBox);
-  if (s.opponentMode == 2 && !links.peer.isConnected()) {
+  const QByteArray message = chatMessage(addressBox);
+  if (s.opponent == Opponent::NetworkSecondMover && !links.peer.isConnected()) {
     // Nobody to send to: the line stays in the box.
     links.notices.errorBox(QStringLiteral("没有连接的对方，聊天信息没有发出。"));
     return;
   }
-  if (s.opponentMode > 0 && links.peer.isConnected()) links.peer.send(s.sendText);
+  if (isNetworkGame(s.opponent) && links.peer.isConnected()) links.peer.send(message);
   battle.window.appendNotice(playerName + QStringLiteral(": 送信给对方!"));
   addressBox.clear();
 }
@@ -72,7 +72,7 @@ void chooseNextNetAction(BattleContext& battle) {
 void runNetAction(BattleContext& battle, ConnectionLinks& links, QString& addressBox, const QString& playerName) {
   const int action = ((battle.state.netButtonState % 4) + 4) % 4;
   // Against the computer there is nobody to reach, and nobody on the network may reach in.
-  if (battle.state.opponentMode == 0 && (action == 0 || action == 1)) {
+  if (!isNetworkGame(battle.state.opponent) && (action == 0 || action == 1)) {
     battle.window.appendNotice(QStringLiteral("和电脑下棋，不用连接"));
     return;
   }

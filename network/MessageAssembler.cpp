@@ -8,7 +8,7 @@
 namespace cizhen {
 
 namespace {
-constexpr int kLongestMove = kMoveTextLimit;  // "a", its length and 44 clicks
+constexpr int kLongestMove = kLongestMoveMessage;  // "a", its length and 44 clicks
 }  // namespace
 
 void MessageAssembler::append(QByteArrayView bytes) {

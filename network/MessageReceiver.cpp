@@ -12,11 +12,13 @@ namespace {
 
 int decoded(const QByteArray& message, qsizetype index) { return decodedByte(message[index]); }
 
+// The turn end repeats the move's message length; the record keeps its number of clicks.
+int clicksOfMoveLength(int length) { return (length - 2) / 2; }
+
 void readMove(const QByteArray& message, TurnReceiver& receiver) {
   MoveRecord move;
-  move.length = decoded(message, 1);
-  const int length = move.length;
-  if (length < 2 || length > kMoveTextLimit || length % 2 != 0 || length != message.size())
+  const int length = decoded(message, 1);
+  if (length < 2 || length > kLongestMoveMessage || length % 2 != 0 || length != message.size())
     return receiver.dropped(QStringLiteral("走棋长度 %1").arg(length));
   for (int k = 2; k < length; k += 2) move.clicks.push_back({decoded(message, k), decoded(message, k + 1)});
   receiver.move(move);
@@ -57,7 +59,7 @@ void receiveMessage(const QByteArray& message, TurnReceiver& receiver) {
       receiver.chat(message.mid(1));
       break;
     case kTurnEndMessage:
-      if (message.size() == 4) receiver.turnEnd({decoded(message, 1), decoded(message, 2), decoded(message, 3)});
+      if (message.size() == 4) receiver.turnEnd({decoded(message, 1), decoded(message, 2), clicksOfMoveLength(decoded(message, 3))});
       break;
     case kNewUnitMessage:
       if (message.size() == 3) receiver.newUnit({decoded(message, 1), decoded(message, 2)});

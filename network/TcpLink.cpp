@@ -42,11 +42,11 @@ TcpLink::TcpLink(quint16 port, Notices& notices, Events events) : port_(port), n
   connect(&client_, &QTcpSocket::connected, this, [this] {
     tuneForMessages(client_);
     events_.notice(QStringLiteral("连接上对方!"));
-    if (events_.opponentMode() == 1 && events_.peerChanged) events_.peerChanged(true);
+    tellPeerChanged(PeerSocket::Client, true);
   });
   connect(&client_, &QTcpSocket::disconnected, this, [this] {
     if (!closingClient_) events_.notice(QStringLiteral("断开连接!"));
-    if (events_.opponentMode() == 1 && events_.peerChanged) events_.peerChanged(false);
+    tellPeerChanged(PeerSocket::Client, false);
   });
   connect(&client_, &QTcpSocket::readyRead, this, [this] { readFrom(&client_, false); });
   connect(&client_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
@@ -142,7 +142,7 @@ void TcpLink::acceptConnections() {
       peerLeft();
     });
     events_.notice(QStringLiteral("公告:来一朋友!"));
-    if (events_.opponentMode() == 2 && events_.peerChanged) events_.peerChanged(true);
+    tellPeerChanged(PeerSocket::ServerPeer, true);
   }
 }
 
@@ -151,13 +151,17 @@ void TcpLink::peerLeft() {
   serverPeer_ = nullptr;
   peer->deleteLater();
   events_.notice(QStringLiteral("公告:一朋友走了!"));
-  if (events_.opponentMode() == 2 && events_.peerChanged) events_.peerChanged(false);
+  tellPeerChanged(PeerSocket::ServerPeer, false);
+}
+
+void TcpLink::tellPeerChanged(PeerSocket socket, bool joined) {
+  if (socket == peerSocket_ && events_.peerChanged) events_.peerChanged(joined);
 }
 
 void TcpLink::readFrom(QTcpSocket* socket, bool fromServerPeer) {
-  const bool peerOfTheMode = fromServerPeer ? socket == serverPeer_ && events_.opponentMode() == 2
-                                            : socket == &client_ && events_.opponentMode() == 1;
-  if (!peerOfTheMode) {
+  const bool isThePeer = fromServerPeer ? socket == serverPeer_ && peerSocket_ == PeerSocket::ServerPeer
+                                        : socket == &client_ && peerSocket_ == PeerSocket::Client;
+  if (!isThePeer) {
     socket->readAll();  // thrown away: nobody the game plays against
     return;
   }
@@ -171,18 +175,19 @@ void TcpLink::readFrom(QTcpSocket* socket, bool fromServerPeer) {
     });
 }
 
-QTcpSocket* TcpLink::peerSocket() const {
-  switch (events_.opponentMode()) {
-    case 1: return client_.state() == QAbstractSocket::ConnectedState ? const_cast<QTcpSocket*>(&client_) : nullptr;
-    case 2: return serverPeer_ && serverPeer_->state() == QAbstractSocket::ConnectedState ? serverPeer_.data() : nullptr;
-    default: return nullptr;
+QTcpSocket* TcpLink::connectedPeer() const {
+  switch (peerSocket_) {
+    case PeerSocket::Client: return client_.state() == QAbstractSocket::ConnectedState ? const_cast<QTcpSocket*>(&client_) : nullptr;
+    case PeerSocket::ServerPeer: return serverPeer_ && serverPeer_->state() == QAbstractSocket::ConnectedState ? serverPeer_.data() : nullptr;
+    case PeerSocket::None: break;
   }
+  return nullptr;
 }
 
-bool TcpLink::isConnected() const { return peerSocket() != nullptr; }
+bool TcpLink::isConnected() const { return connectedPeer() != nullptr; }
 
 void TcpLink::send(const QByteArray& message) {
-  QTcpSocket* socket = peerSocket();
+  QTcpSocket* socket = connectedPeer();
   if (!socket) return;
   socket->write(message);
   // Out to the network now: the sender pauses next, and the pause is what keeps this message

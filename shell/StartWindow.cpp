@@ -162,7 +162,7 @@ void StartWindow::showChoices() {
 void StartWindow::choosePractice() {
   chooseDifficulty(kPracticeDifficulty);
   // Unlike the other levels this one changes the rules, so the player is told what it does.
-  statusText_ = options_.opponentChoice == 0 ? QStringLiteral("  练习：答对“多出题”的题可得金币")
+  statusText_ = !isNetworkGame(options_.opponentChoice) ? QStringLiteral("  练习：答对“多出题”的题可得金币")
                                              : QStringLiteral("  练习只用于和电脑下");
   showStatus();
 }

@@ -29,9 +29,6 @@ const QByteArray& choiceSeparator() {
   return text;
 }
 
-// The roster of the player's side, as the start window's opponent choice says.
-UnitRoster& playerRoster(BattleState& battle, int opponentChoice) { return opponentChoice == 2 ? battle.redRoster : battle.blueRoster; }
-Side playerSide(int opponentChoice) { return opponentChoice == 2 ? Side::Red : Side::Blue; }
 
 }  // namespace
 
@@ -41,8 +38,8 @@ bool Quiz::isAskable(int slot) const {
 
 int Quiz::drawWord() { return askable_[static_cast<size_t>(s_.random.random(static_cast<int>(askable_.size())))]; }
 
-void Quiz::openQuiz(int opponentChoice) {
-  opponentChoice_ = opponentChoice;
+void Quiz::openQuiz(Opponent opponent) {
+  playerSide_ = localSide(opponent);
   startPracticeQuiz(s_.battle);
   autoRan = answered = promotedSlot = unitSlot = moreClicks = givenAnswer = rightChoice = 0;
   choiceWords.fill(0);
@@ -60,7 +57,7 @@ void Quiz::openQuiz(int opponentChoice) {
 }
 
 void Quiz::askUnitQuestion() {
-  const UnitRoster& roster = playerRoster(s_.battle, opponentChoice_);
+  const UnitRoster& roster = s_.battle.roster(playerSide_);
   int slots[kBlueSlots];
   int count = 0;
   // Only units whose word the table holds: a unit whose slot is empty has nothing to ask.
@@ -186,7 +183,7 @@ void Quiz::keepMissedWord() {
 
 void Quiz::promoteUnit() {
   // The battle's rule decides whether the unit may rise; the quiz keeps the slot to report.
-  if (promoteForRightAnswer(s_.battle, playerSide(opponentChoice_), unitSlot)) promotedSlot = unitSlot + 1;
+  if (promoteForRightAnswer(s_.battle, playerSide_, unitSlot)) promotedSlot = unitSlot + 1;
 }
 
 void Quiz::toggleMoreQuestions() {

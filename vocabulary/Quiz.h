@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "battle/Opponent.h"
+
 namespace cizhen {
 
 struct BattleState;
@@ -45,8 +47,8 @@ class Quiz {
   explicit Quiz(QuizServices services) : s_(services) {}
 
   // The window opens: everything back to its start, then the question on a unit of the
-  // player's side (blue for opponent choices 0 and 1, red for 2).
-  void openQuiz(int opponentChoice);
+  // player's side (blue against the computer and as the first mover, red as the second mover).
+  void openQuiz(Opponent opponent);
   void answer(int choice);  // "1" to "4"
   // "多出题": more-questions mode while the click count mod 10 is 1.
   void toggleMoreQuestions();
@@ -85,7 +87,7 @@ class Quiz {
   void speakQuestion();
 
   QuizServices s_;
-  int opponentChoice_ = 0;
+  Side playerSide_ = Side::Blue;  // the side of the player the quiz promotes
   bool tiedToUnit_ = false;  // the question is about the word of a unit in unitSlot
   // The slots that hold both a word and a meaning, in slot order: questions and choices are
   // drawn from these only, so the quiz never shows a blank. With all fifty filled, a draw

@@ -59,7 +59,7 @@ class BattleWindowTest : public ::testing::Test {
 
 TEST_F(BattleWindowTest, OpeningStartsAGameAndPaintsTheBoard) {
   open();
-  EXPECT_EQ(window.state().mapReady, 1);
+  EXPECT_TRUE(window.state().mapReady);
   EXPECT_EQ(pixel(4, 200), kGreen);
   EXPECT_EQ(pixel(300, 540), kSilver);
   EXPECT_EQ(window.size(), QSize(800, 553));
@@ -114,7 +114,7 @@ TEST_F(BattleWindowTest, MissingMediaAreNamedOnceAndTheGameGoesOn) {
   EXPECT_TRUE(lines[0].contains(QStringLiteral("Bitmap1.bmp")));
   EXPECT_TRUE(lines[0].contains(QStringLiteral("Bitmap624.bmp")));
   EXPECT_TRUE(lines[0].contains(QStringLiteral("newgame.wav")));
-  EXPECT_EQ(window.state().mapReady, 1);
+  EXPECT_TRUE(window.state().mapReady);
   EXPECT_EQ(pixel(4, 200), kGreen);
 }
 
@@ -164,7 +164,7 @@ TEST_F(BattleWindowTest, PressesMadeDuringAPassAreDropped) {
   EXPECT_EQ(window.state().passCount, 2);
   EXPECT_EQ(window.state().unitGrid[13][5], unit);
   EXPECT_EQ(window.state().unitGrid[12][5], 0);
-  EXPECT_EQ(window.state().unitSelected, 0);
+  EXPECT_FALSE(window.state().selection.unitSelected);
 }
 
 TEST_F(BattleWindowTest, TheTextBoxAlwaysShowsItsNewestLine) {

@@ -27,7 +27,7 @@ const QRgb kSilver = qRgb(192, 192, 192);
 class BoardPainterTest : public ::testing::Test {
  protected:
   BoardPainterTest() {
-    h.state.opponentMode = 2;  // only the seven fixed sites: a quiet board
+    h.state.opponent = Opponent::NetworkSecondMover;  // only the seven fixed sites: a quiet board
     h.setWord(0, "go");
   }
   BattleHarness h;
@@ -220,7 +220,7 @@ TEST_F(BoardPainterTest, EraseCellOnTheLastRowDrawsNoWhiteLine) {
 
 // A red grade-3 unit at column 0 row 0, seen from the blue machine.
 TEST_F(BoardPainterTest, GradeThreeUnitIsSeenOnlyWithANeighbourOfTheOtherSide) {
-  h.state.opponentMode = 1;
+  h.state.opponent = Opponent::NetworkFirstMover;
   h.placeUnit(Side::Red, 0, 0, 0, 3);
   EXPECT_TRUE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));
   const struct {
@@ -232,15 +232,15 @@ TEST_F(BoardPainterTest, GradeThreeUnitIsSeenOnlyWithANeighbourOfTheOtherSide) {
     EXPECT_EQ(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]), !n.seen) << n.column << "," << n.row;
     h.state.unitGrid[n.row][n.column] = 0;
   }
-  h.state.opponentMode = 0;
+  h.state.opponent = Opponent::Computer;
   EXPECT_FALSE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));  // against the computer all is seen
-  h.state.opponentMode = 2;
+  h.state.opponent = Opponent::NetworkSecondMover;
   EXPECT_FALSE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));  // red's own unit on the red machine
 }
 
 TEST_F(BoardPainterTest, AConcealedUnitIsNotDrawnAtAPaint) {
-  h.state.opponentMode = 1;
-  h.state.mapReady = 1;
+  h.state.opponent = Opponent::NetworkFirstMover;
+  h.state.mapReady = true;
   h.placeUnit(Side::Red, 0, 0, 0, 3);
   h.paint(1);
   EXPECT_NE(h.pixel(cellX(0) + 10, cellY(0) + 29), kRed);
@@ -338,7 +338,7 @@ TEST_P(StripTextTest, TheStartTextLeavesTheStripBorderAndTheFrame) {
 TEST_P(StripTextTest, ThePassTextsLeaveTheFrame) {
   BattleHarness board;
   board.setWord(0, "cat", "n. 猫");
-  board.state.opponentMode = 0;
+  board.state.opponent = Opponent::Computer;
   board.paint(GetParam());
   const QImage below = board.canvas.image().copy(0, 550, 800, 3);
   NoSender peer;
@@ -360,11 +360,11 @@ TEST_P(StripTextTest, ThePassTextsLeaveTheFrame) {
 INSTANTIATE_TEST_SUITE_P(Strip, StripTextTest, ::testing::Values(1, 2, 3, 4));
 
 struct ArsenalCase {
-  int opponentMode;
+  Opponent opponent;
   Side hiddenSide;
   QPoint arsenal;
 };
-void PrintTo(const ArsenalCase& c, std::ostream* out) { *out << "mode " << c.opponentMode; }
+void PrintTo(const ArsenalCase& c, std::ostream* out) { *out << "mode " << static_cast<int>(c.opponent); }
 
 class HiddenOnArsenalTest : public BoardPainterTest, public ::testing::WithParamInterface<ArsenalCase> {};
 
@@ -376,7 +376,7 @@ TEST_P(HiddenOnArsenalTest, TheArsenalLooksEmpty) {
   auto paintedCell = [&](bool withHiddenUnit) {
     BattleHarness board;
     board.setWord(0, "responsibility");
-    board.state.opponentMode = c.opponentMode;
+    board.state.opponent = c.opponent;
     board.paint(1);
     if (withHiddenUnit) {
       board.placeUnit(c.hiddenSide, 4, c.arsenal.x(), c.arsenal.y(), 3);
@@ -395,7 +395,8 @@ TEST_P(HiddenOnArsenalTest, TheArsenalLooksEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arsenal, HiddenOnArsenalTest,
-                         ::testing::Values(ArsenalCase{1, Side::Red, kRedArsenal}, ArsenalCase{2, Side::Blue, kBlueArsenal}));
+                         ::testing::Values(ArsenalCase{Opponent::NetworkFirstMover, Side::Red, kRedArsenal},
+                                           ArsenalCase{Opponent::NetworkSecondMover, Side::Blue, kBlueArsenal}));
 
 // A press leaves a solid silver brush; the board redrawn after it (as a pass redraws it) must not
 // put a silver box behind "兵工厂", and must hand the brush back as it found it.

@@ -18,7 +18,7 @@ using testing::ScriptedRandom;
 // promotion draws and then the wander draws.
 struct ComputerTurn {
   explicit ComputerTurn(std::deque<std::uint32_t> draws = {}) : h(std::make_unique<ScriptedRandom>(std::move(draws))) {
-    h.state.opponentMode = 0;
+    h.state.opponent = Opponent::Computer;
     h.state.redRoster.slotLimit = 49;
     h.state.blueRoster.slotLimit = 30;
     h.state.passCount = 3;
@@ -154,13 +154,12 @@ TEST(ComputerOpponent, AMarchIntoRowFourteenKeepsTheOrder) {
   turn.h.placeUnit(Side::Red, 0, 2, 13, 3, 0, 50.0f, 9);
   turn.red().aiOrder[0] = 20;
   turn.h.placeUnit(Side::Blue, 0, 9, 14, 0, 0, 100.0f);
-  turn.h.state.aiMood = 5;
+  turn.h.state.computer.mood = 5;
   turn.play();
   // Towards the blue unit at (9, 14): of the cells of the 5 x 5 block within reach, (4, 14).
   EXPECT_EQ(turn.redCell(0), QPoint(4, 14));
   EXPECT_EQ(turn.red().aiOrder[0], 20);
-  EXPECT_EQ(turn.h.state.aiTargetColumn, 9);
-  EXPECT_EQ(turn.h.state.aiTargetRow, 14);
+  EXPECT_EQ(turn.h.state.computer.target, QPoint(9, 14));
 }
 
 TEST(ComputerOpponent, TerrainEightRestsTheUnitWhileItsRestTurnsLast) {
@@ -192,8 +191,7 @@ TEST(ComputerOpponent, BothUnitsAtFiveDieInTheFirstExchange) {
   EXPECT_EQ(turn.at(4, 5), 0);
   // The cell above is erased last, and its erase runs over the top row of this one.
   EXPECT_EQ(turn.h.canvas.image().copy(cellX(4), cellY(5) + 1, 72, 34), turn.h.pictures.picture(Picture::Site4).copy(0, 1, 72, 34));
-  EXPECT_EQ(turn.h.state.selectedColumn, 4);
-  EXPECT_EQ(turn.h.state.selectedRow, 4);
+  EXPECT_EQ(turn.h.state.selection.cell, QPoint(4, 4));
 }
 
 TEST(ComputerOpponent, MarchOrdersGoToTheFirstTwentySlotsWithAWordAboveZero) {
@@ -241,16 +239,16 @@ TEST(ComputerOpponent, AfterFiftyPassesOfNothingRedGoesForBluesLastTown) {
     ComputerTurn turn({0, 0, 5, 5, 5, 5, 5, 5, 5, 5});  // the promotions, then wander draws: a step down
     turn.h.state.siteGrid[0][0] = 64;                      // blue's last town, far in the corner
     turn.h.placeUnit(Side::Red, 0, 4, 6, 1);              // grade 1: one cell a move
-    turn.h.state.aiStalledPasses = stalled;
+    turn.h.state.computer.stalledPasses = stalled;
     turn.play();  // this pass is stalled too: the count reaches 49, then 50
-    EXPECT_EQ(turn.h.state.aiBesieging, stalled == 49) << stalled;
+    EXPECT_EQ(turn.h.state.computer.besieging, stalled == 49) << stalled;
     EXPECT_EQ(turn.redCell(0), QPoint(4, 7)) << "still wandering, " << stalled;
     turn.play();
     const QPoint cell = turn.redCell(0);
     if (stalled == 49)
       EXPECT_LT(cell.x() + cell.y(), 4 + 7) << "moves towards the town";
     else
-      EXPECT_EQ(turn.h.state.aiStalledPasses, 50);
+      EXPECT_EQ(turn.h.state.computer.stalledPasses, 50);
   }
 }
 
@@ -258,10 +256,10 @@ TEST(ComputerOpponent, ABlueUnitOnTheBoardKeepsTheCountAtZero) {
   ComputerTurn turn({0, 0, 5, 5, 5, 5});
   turn.h.placeUnit(Side::Red, 0, 4, 2);
   turn.h.placeUnit(Side::Blue, 0, 9, 12);
-  turn.h.state.aiStalledPasses = 49;
+  turn.h.state.computer.stalledPasses = 49;
   turn.play();
-  EXPECT_EQ(turn.h.state.aiStalledPasses, 0);
-  EXPECT_FALSE(turn.h.state.aiBesieging);
+  EXPECT_EQ(turn.h.state.computer.stalledPasses, 0);
+  EXPECT_FALSE(turn.h.state.computer.besieging);
 }
 
 // A red unit entering a site: every town and headquarters heals it to full health (and those

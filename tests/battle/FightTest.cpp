@@ -77,7 +77,7 @@ TEST_P(FightResultTest, ExchangesComeFromTheWordsRanksAndHealth) {
   state.redRoster.health[1] = c.targetHealth;
   state.unitAt(attacker.cell) = unitCode(Side::Blue, c.attackerGrade, 0);
   state.unitAt(target.cell) = unitCode(Side::Red, 0, 1);
-  state.unitSelected = 1;
+  state.selection.unitSelected = true;
 
   const FightResult result = computeFight(state, words, attacker, target);
   EXPECT_EQ(result.exchangeCount, c.exchanges);
@@ -95,7 +95,7 @@ TEST_P(FightResultTest, ExchangesComeFromTheWordsRanksAndHealth) {
   EXPECT_EQ(state.blueRoster.wordIndex[0] == -1, c.attackerFell);
   EXPECT_EQ(levelOf(state.blueRoster.rank[0]), c.attackerLevelAfter);
   EXPECT_EQ(levelOf(state.redRoster.rank[1]), c.targetLevelAfter);
-  EXPECT_EQ(state.unitSelected, 0);
+  EXPECT_FALSE(state.selection.unitSelected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,8 +115,8 @@ TEST(Fight, BothDieInOneExchangeAndBothCellsShowTheirSites) {
   h.state.siteGrid[8][4] = 44;
   h.placeUnit(Side::Blue, 0, 4, 8, 0, 0, 4.0f);
   h.placeUnit(Side::Red, 1, 4, 7, 0, 1, 5.0f);
-  clickBoardAsBlue(h.battle, 4, 8, 1);
-  clickBoardAsBlue(h.battle, 4, 7, 1);
+  clickBoardAsBlue(h.battle, 4, 8, true);
+  clickBoardAsBlue(h.battle, 4, 7, true);
   EXPECT_EQ(h.state.unitGrid[7][4], 0);
   EXPECT_EQ(h.state.unitGrid[8][4], 0);
   EXPECT_EQ(h.state.redRoster.wordIndex[1], -1);
@@ -153,8 +153,8 @@ TEST(Fight, TheBlueControllerClearsTheComputersOrderOfARedUnitItKills) {
   h.placeUnit(Side::Blue, 0, 4, 8);
   h.placeUnit(Side::Red, 1, 4, 7, 0, 1, 3.0f);
   h.state.redRoster.aiOrder[1] = 21;
-  clickBoardAsBlue(h.battle, 4, 8, 1);
-  clickBoardAsBlue(h.battle, 4, 7, 1);
+  clickBoardAsBlue(h.battle, 4, 8, true);
+  clickBoardAsBlue(h.battle, 4, 7, true);
   EXPECT_EQ(h.state.redRoster.aiOrder[1], 0);
   EXPECT_EQ(h.state.redRoster.rank[1], 0);
 }
@@ -165,8 +165,8 @@ TEST(Fight, SurvivorsAreDrawnWithGreenLettering) {
   h.setWord(1, "dog");
   h.placeUnit(Side::Blue, 0, 4, 8);
   h.placeUnit(Side::Red, 1, 4, 7, 0, 1);
-  clickBoardAsBlue(h.battle, 4, 8, 1);
-  clickBoardAsBlue(h.battle, 4, 7, 1);
+  clickBoardAsBlue(h.battle, 4, 8, true);
+  clickBoardAsBlue(h.battle, 4, 7, true);
   EXPECT_EQ(h.canvas.pen().width, 1);
   EXPECT_EQ(h.canvas.pen().mode, PenMode::Copy);
   // The target's bar: 64 health is 26 pixels (x + 5 .. x + 30).
@@ -195,21 +195,21 @@ TEST(Moves, TheVacatedCellShowsItsSiteAsTheMoverLeftIt) {
 TEST(Moves, ASelectedUnitShowsTheMarkerAndTheMovedUnitItsPicture) {
   BattleHarness h;
   h.placeUnit(Side::Blue, 0, 5, 6, 2);
-  clickBoardAsBlue(h.battle, 5, 6, 1);
+  clickBoardAsBlue(h.battle, 5, 6, true);
   // The marker, with the word drawn over it in white: compare the part below the word.
   const QRect lower(cellX(5), cellY(6) + 31, 72, 4);
   EXPECT_EQ(h.canvas.image().copy(lower), h.pictures.picture(Picture::Selection).copy(0, 31, 72, 4));
-  clickBoardAsBlue(h.battle, 5, 4, 1);
+  clickBoardAsBlue(h.battle, 5, 4, true);
   EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(4) + 31, 72, 4), h.pictures.picture(Picture::Blue2).copy(0, 31, 72, 4));
 }
 
 TEST(Moves, AConcealedUnitLeavesItsOldCellAndIsNotDrawnAtTheNewOne) {
   BattleHarness h;
-  h.state.opponentMode = 2;
+  h.state.opponent = Opponent::NetworkSecondMover;
   h.placeUnit(Side::Blue, 0, 5, 6, 3);
   const QImage before = h.canvas.image().copy(cellX(5), cellY(4), 72, 35);
-  clickBoardAsBlue(h.battle, 5, 6, 1);
-  clickBoardAsBlue(h.battle, 5, 4, 1);
+  clickBoardAsBlue(h.battle, 5, 6, true);
+  clickBoardAsBlue(h.battle, 5, 4, true);
   EXPECT_EQ(h.state.unitGrid[4][5], unitCode(Side::Blue, 3, 0));
   EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(4), 72, 35), before);
   EXPECT_EQ(h.pixel(cellX(5) + 30, cellY(6) + 10), qRgb(192, 192, 192));  // erased
@@ -219,7 +219,7 @@ TEST(Moves, AConcealedUnitLeavesItsOldCellAndIsNotDrawnAtTheNewOne) {
 // arrived there is drawn afterwards, or not at all when it is hidden.
 TEST(Moves, AConcealedUnitSteppingDownLeavesTheGridLineOverItsNewCell) {
   BattleHarness h;
-  h.state.opponentMode = 2;
+  h.state.opponent = Opponent::NetworkSecondMover;
   h.placeUnit(Side::Blue, 0, 5, 6, 3);
   clickBoardAsBlue(h.battle, 5, 6, 1);
   clickBoardAsBlue(h.battle, 5, 7, 1);

@@ -35,7 +35,7 @@ int armySize(const BattleState& s) {
 }
 
 // Starts a game in `mode` and paints it, which lays its map first.
-void newGameWithMap(BattleHarness& h, int mode, int difficulty = 1) {
+void newGameWithMap(BattleHarness& h, Opponent mode, int difficulty = 1) {
   h.state.difficulty = difficulty;
   startNewGame(h.battle, mode);
   h.paint(1);
@@ -44,23 +44,22 @@ void newGameWithMap(BattleHarness& h, int mode, int difficulty = 1) {
 const std::vector<Site> kFixedSites = {{5, 0, 1}, {3, 2, 12}, {7, 2, 22}, {5, 14, 33}, {3, 12, 44}, {7, 12, 54}, {5, 7, 8}};
 
 TEST(NewGame, StartValuesOfEveryMode) {
-  for (int mode : {0, 1, 2}) {
+  for (Opponent mode : {Opponent::Computer, Opponent::NetworkFirstMover, Opponent::NetworkSecondMover}) {
     BattleHarness h;
     startNewGame(h.battle, mode);
     const BattleState& s = h.state;
-    EXPECT_EQ(s.opponentMode, mode);
+    EXPECT_EQ(s.opponent, mode);
     EXPECT_EQ(s.year, 100);
     EXPECT_EQ(s.blueGold, 10);
-    EXPECT_EQ(s.redGold, mode == 0 ? 40 : 10);
-    EXPECT_EQ(s.redRoster.slotLimit, mode == 0 ? 49 : 30);
-    EXPECT_EQ(s.netButtonState, mode == 1 ? 1 : 0);
-    EXPECT_EQ(s.moveTextLength, 2);
-    EXPECT_EQ(s.moveText[0], 'a');
-    EXPECT_EQ(s.selectedColumn, -1);
-    EXPECT_EQ(s.aiUnitRow, -1);
-    EXPECT_EQ(s.mapReady, 0);
+    EXPECT_EQ(s.redGold, mode == Opponent::Computer ? 40 : 10);
+    EXPECT_EQ(s.redRoster.slotLimit, mode == Opponent::Computer ? 49 : 30);
+    EXPECT_EQ(s.netButtonState, mode == Opponent::NetworkFirstMover ? 1 : 0);
+    EXPECT_TRUE(s.outgoingMove.clicks.empty());
+    EXPECT_EQ(s.selection.cell, QPoint(-1, -1));
+    EXPECT_EQ(s.selection.clickState, ClickState::Idle);
+    EXPECT_FALSE(s.mapReady);
     EXPECT_EQ(s.sendDelayMs, 3);
-    if (mode > 0) {
+    if (isNetworkGame(mode)) {
       EXPECT_EQ(s.nextBlueWord, 0);
       EXPECT_EQ(s.blueWordDirection, 1);
       EXPECT_EQ(armySize(s), 0);
@@ -74,7 +73,7 @@ TEST(NewGame, SmallestArmyAtDifficultyOne) {
   // random(10) for the blue word direction, then random(9) = 0 for the army's size.
   BattleHarness h(std::make_unique<testing::ScriptedRandom>(std::deque<std::uint32_t>{7, 0}));
   h.state.difficulty = 1;
-  startNewGame(h.battle, 0);
+  startNewGame(h.battle, Opponent::Computer);
   EXPECT_EQ(h.state.nextBlueWord, 49);  // direction 7: blue words count down from 49
   const UnitRoster& red = h.state.redRoster;
   for (int slot = 0; slot <= 8; ++slot) {
@@ -92,7 +91,7 @@ TEST(NewGame, ComputerArmiesOverManySeeds) {
     for (std::uint32_t seed = 1; seed <= 150; ++seed) {
       BattleHarness h(std::make_unique<SeededRandom>(seed));
       h.state.difficulty = difficulty;
-      startNewGame(h.battle, 0);
+      startNewGame(h.battle, Opponent::Computer);
       const int size = armySize(h.state);
       seen.insert(size);
       ASSERT_GE(size, range.first) << "seed " << seed;
@@ -109,7 +108,7 @@ TEST(NewGame, ComputerGameMapsOverManySeeds) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE(seed);
     BattleHarness h(std::make_unique<SeededRandom>(seed));
-    newGameWithMap(h, 0);
+    newGameWithMap(h, Opponent::Computer);
     int towns = 0, terrain7 = 0, terrain8 = 0;
     for (const Site& site : sitesOf(h.state)) {
       const bool fixed = std::any_of(kFixedSites.begin(), kFixedSites.end(),
@@ -137,7 +136,7 @@ TEST(NewGame, ComputerGameMapsOverManySeeds) {
     ASSERT_LE(terrain7, 4);
     ASSERT_GE(terrain8, 2);  // besides the fixed one in the centre
     ASSERT_LE(terrain8, 4);
-    ASSERT_EQ(h.state.mapReady, 1);
+    ASSERT_TRUE(h.state.mapReady);
   }
 }
 
@@ -145,7 +144,7 @@ TEST(NewGame, NetworkTownsComeInMirroredPairs) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE(seed);
     BattleHarness h(std::make_unique<SeededRandom>(seed));
-    newGameWithMap(h, 1);
+    newGameWithMap(h, Opponent::NetworkFirstMover);
     std::map<int, Site> towns;
     for (const Site& site : sitesOf(h.state))
       if (kindDigit(site.code) == kNeutralTown) towns[site.code] = site;
@@ -164,7 +163,7 @@ TEST(NewGame, NetworkTownsComeInMirroredPairs) {
 
 TEST(NewGame, TheSecondMoverHasOnlyTheFixedSites) {
   BattleHarness h;
-  newGameWithMap(h, 2);
+  newGameWithMap(h, Opponent::NetworkSecondMover);
   const std::vector<Site> sites = sitesOf(h.state);
   ASSERT_EQ(sites.size(), kFixedSites.size());
   for (const Site& fixed : kFixedSites) EXPECT_EQ(h.state.siteGrid[fixed.row][fixed.column], fixed.code);
@@ -172,14 +171,14 @@ TEST(NewGame, TheSecondMoverHasOnlyTheFixedSites) {
 
 TEST(NewGame, ASecondOpeningStartsACompletelyNewGame) {
   BattleHarness h;
-  newGameWithMap(h, 0, 2);
+  newGameWithMap(h, Opponent::Computer, 2);
   const auto firstSites = h.state.siteGrid;
   const auto firstUnits = h.state.unitGrid;
   h.state.redGold = 120;
   h.state.year = 130;
   h.state.passCount = 30;
   h.state.blueRoster.wordIndex[3] = 7;
-  newGameWithMap(h, 0, 2);
+  newGameWithMap(h, Opponent::Computer, 2);
   EXPECT_EQ(h.state.redGold, 40);
   EXPECT_EQ(h.state.year, 100);
   EXPECT_EQ(h.state.passCount, 0);
@@ -190,8 +189,8 @@ TEST(NewGame, ASecondOpeningStartsACompletelyNewGame) {
 
 TEST(NewGame, TheSameSeedGivesTheSameMapAndArmy) {
   BattleHarness first(std::make_unique<SeededRandom>(77)), second(std::make_unique<SeededRandom>(77));
-  newGameWithMap(first, 0, 3);
-  newGameWithMap(second, 0, 3);
+  newGameWithMap(first, Opponent::Computer, 3);
+  newGameWithMap(second, Opponent::Computer, 3);
   EXPECT_EQ(first.state.siteGrid, second.state.siteGrid);
   EXPECT_EQ(first.state.unitGrid, second.state.unitGrid);
   EXPECT_EQ(first.canvas.image(), second.canvas.image());
@@ -216,12 +215,12 @@ TEST(NewGame, WordCountersWrapAround) {
 TEST(NewGame, ANewGameForgetsHowTheLastOneEnded) {
   BattleHarness h;
   h.state.result.blueGone = true;
-  h.state.aiBesieging = true;
-  h.state.aiStalledPasses = 60;
-  startNewGame(h.battle, 0);
+  h.state.computer.besieging = true;
+  h.state.computer.stalledPasses = 60;
+  startNewGame(h.battle, Opponent::Computer);
   EXPECT_FALSE(h.state.result.over());
-  EXPECT_FALSE(h.state.aiBesieging);
-  EXPECT_EQ(h.state.aiStalledPasses, 0);
+  EXPECT_FALSE(h.state.computer.besieging);
+  EXPECT_EQ(h.state.computer.stalledPasses, 0);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(PointerInputTest, AnEmptyCellShowsNoInfoLine) {
 }
 
 TEST_F(PointerInputTest, AConcealedUnitStillShowsItsWord) {
-  h.state.opponentMode = 1;
+  h.state.opponent = Opponent::NetworkFirstMover;
   h.placeUnit(Side::Red, 0, 0, 0, 3, 1);
   ASSERT_TRUE(isConcealed(h.state, 0, 0, h.state.unitGrid[0][0]));
   pressBoardAt(h.battle, 20, 20);
@@ -96,13 +96,13 @@ TEST_F(PointerInputTest, AConcealedUnitStillShowsItsWord) {
 }
 
 TEST_F(PointerInputTest, WaitingForTheOpponentOnlyShowsTheInfoLine) {
-  h.state.waitingForOpponent = 1;
+  h.state.waitingForOpponent = true;
   h.placeUnit(Side::Blue, 0, 2, 2);
   const BattleState before = h.state;
   pressBoardAt(h.battle, cellX(2) + 5, cellY(2) + 5);
   EXPECT_TRUE(infoLineShown());
   EXPECT_EQ(h.state.unitGrid, before.unitGrid);
-  EXPECT_EQ(h.state.clickState, before.clickState);
+  EXPECT_EQ(h.state.selection.clickState, before.selection.clickState);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct Board {
     state.redRoster.slotLimit = 49;
     state.blueRoster.slotLimit = 30;
     state.passCount = 10;
-    state.selectedColumn = state.selectedRow = -1;
+    state.selection.cell = {-1, -1};
   }
 
   void put(Side side, int slot, QPoint cell, int grade, int level, float health) {

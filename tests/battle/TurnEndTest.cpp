@@ -134,6 +134,16 @@ TEST(TurnEnd, ANetworkPassWithoutClicksSendsLengthSevenTwice) {
   EXPECT_EQ(lineStartingWith(output, "pause"), "pause 406");
 }
 
+TEST(TurnEnd, TheRecordedClicksGoOutWithThePassAndStartAfreshAfterIt) {
+  // Select and move are recorded; the click on an empty cell far away does nothing and is not.
+  const QStringList output =
+      runScenario("mode 1\n" + kBothAlive + "unit blue 0 5 9\nunit red 0 1 1\nclick blue 5 9\nclick blue 5 8\nclick blue 3 3\npass\n");
+  EXPECT_EQ(linesStartingWith(output, "notice sendt"), (QStringList{"notice sendt=4", "notice sendt=6"}));
+  EXPECT_EQ(lineStartingWith(output, "send 61"), "send 61 0b 0a 0e 0a 0d");
+  EXPECT_EQ(lineStartingWith(output, "send 67"), "send 67 10 05 0b");  // the length byte 11 once more
+  EXPECT_EQ(lineStartingWith(output, "move"), "move length=2 bytes=97,98");
+}
+
 TEST(TurnEnd, ThePromotionOfTheQuizGoesOutWithTheTurnEnd) {
   // The quiz needs four words to ask; the unit's is word 3.
   const QString words = QStringLiteral("word 0 cat n. 猫\nword 1 dog n. 狗\nword 2 pig n. 猪\nword 3 run vi. 跑\n");
@@ -210,9 +220,9 @@ TEST(TurnEnd, AGameIsLaidPlayedAndJudgedWithoutAPicture) {
   NoQuiz quiz;
   TurnEndLinks links{peer, quiz};
 
-  startNewGame(battle, 0);
+  startNewGame(battle, Opponent::Computer);
   layMap(state, random);
-  EXPECT_EQ(state.mapReady, 1);
+  EXPECT_TRUE(state.mapReady);
   EXPECT_EQ(state.siteGrid[0][5], 1);    // red's headquarters
   EXPECT_EQ(state.siteGrid[14][5], 33);  // blue's
   int randomSites = 0;

@@ -25,7 +25,7 @@ using testing::waitFor;
 
 // One machine: a battle window in the given mode with its own options and notices.
 struct Machine {
-  Machine(int mode, quint16 port, const char* name) : playerName(QString::fromUtf8(name)) {
+  Machine(Opponent mode, quint16 port, const char* name) : playerName(QString::fromUtf8(name)) {
     options.opponentChoice = mode;
     window = std::make_unique<BattleWindow>(BattleWindowServices{sound, random, words, options, notices, [this] { return playerName; }, port});
     window->show();
@@ -48,7 +48,7 @@ struct Machine {
 
 class ConnectionTest : public ::testing::Test {
  protected:
-  ConnectionTest() : port(freePort()), red(2, port, "红方"), blue(1, port, "蓝方") { blue.address()->setText(QStringLiteral("127.0.0.1")); }
+  ConnectionTest() : port(freePort()), red(Opponent::NetworkSecondMover, port, "红方"), blue(Opponent::NetworkFirstMover, port, "蓝方") { blue.address()->setText(QStringLiteral("127.0.0.1")); }
   void connectBoth() {
     red.on();
     blue.on();
@@ -93,7 +93,7 @@ TEST_F(ConnectionTest, AChineseChatLineArrivesUnchanged) {
 
 TEST_F(ConnectionTest, StateThreeClosesTheClientThenTheServer) {
   // One machine with both sockets open: its client connects to its own server.
-  Machine both(1, freePort(), "双");
+  Machine both(Opponent::NetworkFirstMover, freePort(), "双");
   both.address()->setText(QStringLiteral("127.0.0.1"));
   both.window->state().netButtonState = 0;
   both.on();
@@ -160,7 +160,7 @@ TEST_F(ConnectionTest, ARefusedConnectionOrABadAddressIsReported) {
   blue.on();  // nobody listens yet
   EXPECT_TRUE(waitFor([&] { return !blue.notices.errors.isEmpty(); }));
   EXPECT_FALSE(blue.memoHas("连接上对方!"));
-  Machine other(1, port, "乙");
+  Machine other(Opponent::NetworkFirstMover, port, "乙");
   other.address()->setText(QStringLiteral("localhost"));
   other.on();
   ASSERT_EQ(other.notices.errors.size(), 1);
@@ -177,7 +177,7 @@ TEST_F(ConnectionTest, APortInUseIsReported) {
 }
 
 TEST(Chat, AgainstTheComputerTheLineIsNotSentButTheNoticeShows) {
-  Machine alone(0, freePort(), "电闪雷鸣");
+  Machine alone(Opponent::Computer, freePort(), "电闪雷鸣");
   alone.net();
   alone.net();
   alone.address()->setText(QStringLiteral("hello"));
@@ -187,7 +187,7 @@ TEST(Chat, AgainstTheComputerTheLineIsNotSentButTheNoticeShows) {
 }
 
 TEST(Chat, TheSecondMoverWithoutAPeerKeepsTheLine) {
-  Machine red(2, freePort(), "红");
+  Machine red(Opponent::NetworkSecondMover, freePort(), "红");
   red.net();
   red.net();
   red.address()->setText(QStringLiteral("anyone?"));

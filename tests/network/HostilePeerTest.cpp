@@ -41,7 +41,7 @@ bool waitLong(Condition done, int seconds = 30) {
 }
 
 struct Machine {
-  Machine(int mode, quint16 port) {
+  Machine(Opponent mode, quint16 port) {
     options.opponentChoice = mode;
     for (int slot = 0; slot < WordTable::kSlots; ++slot) {
       words.word[slot] = "word" + QByteArray::number(slot);
@@ -83,7 +83,7 @@ void sendRaw(QTcpSocket& socket, const QByteArray& bytes) {
 
 TEST(HostilePeer, HalfAMessageLeftByAPeerThatWentAwaySpoilsNothing) {
   const quint16 port = freePort();
-  Machine red(2, port);
+  Machine red(Opponent::NetworkSecondMover, port);
   red.on();
   {
     auto first = rawClient(port);
@@ -157,7 +157,7 @@ class RecordingPeer {
 
 TEST(HostilePeer, APassLeavesOneMessagePerRead) {
   RecordingPeer peer;
-  Machine blue(1, peer.port());
+  Machine blue(Opponent::NetworkFirstMover, peer.port());
   blue.setAddress(QStringLiteral("127.0.0.1"));
   blue.on();
   ASSERT_TRUE(waitLong([&] { return blue.window->link().isConnected(); })) << "blue never connected";
@@ -179,7 +179,7 @@ TEST(HostilePeer, APassLeavesOneMessagePerRead) {
 
 TEST(HostilePeer, AgainstTheComputerOnOpensNothing) {
   const quint16 port = freePort();
-  Machine alone(0, port);
+  Machine alone(Opponent::Computer, port);
   alone.on();  // the first press would open the server
   alone.net();
   alone.on();  // the next one would connect
@@ -196,7 +196,7 @@ TEST(HostilePeer, AStrangerOnTheOtherSocketChangesNoBoard) {
   const QByteArray attack = QByteArray("a\x09\x0a\x12\x0a\x11", 6) + QByteArray("m\x05\x05", 3) + QByteArray("g\x9b\x05\x07", 4);
   {
     const quint16 port = freePort();
-    Machine blue(1, port);
+    Machine blue(Opponent::NetworkFirstMover, port);
     for (int i = 0; i < 3; ++i) blue.net();  // around to "按on可接收!"
     blue.on();
     ASSERT_TRUE(blue.window->link().serverActive());
@@ -211,7 +211,7 @@ TEST(HostilePeer, AStrangerOnTheOtherSocketChangesNoBoard) {
   {
     QTcpServer strangerServer;
     ASSERT_TRUE(strangerServer.listen(QHostAddress::LocalHost, 0));
-    Machine red(2, strangerServer.serverPort());
+    Machine red(Opponent::NetworkSecondMover, strangerServer.serverPort());
     red.state().netButtonState = 1;  // "on" connects the client, to the stranger
     red.setAddress(QStringLiteral("127.0.0.1"));
     red.on();
@@ -230,7 +230,7 @@ TEST(HostilePeer, AStrangerOnTheOtherSocketChangesNoBoard) {
 
 TEST(HostilePeer, AFloodIsReadInChunksWithOneNoticePerReadAndStrangersAreStillTurnedAway) {
   const quint16 port = freePort();
-  Machine red(2, port);
+  Machine red(Opponent::NetworkSecondMover, port);
   red.on();
   auto flooder = rawClient(port);
   ASSERT_TRUE(waitLong([&] { return red.memoHas("公告:来一朋友!"); }));
@@ -250,7 +250,7 @@ TEST(HostilePeer, AFloodIsReadInChunksWithOneNoticePerReadAndStrangersAreStillTu
 
 TEST(HostilePeer, APeerThatLeavesAGameUnderWayEndsItAndNobodyTakesItsPlace) {
   const quint16 port = freePort();
-  Machine red(2, port), blue(1, port);
+  Machine red(Opponent::NetworkSecondMover, port), blue(Opponent::NetworkFirstMover, port);
   blue.setAddress(QStringLiteral("127.0.0.1"));
   red.on();
   blue.on();
@@ -285,7 +285,7 @@ TEST(HostilePeer, AddressesWithLeadingZerosOrOtherFormsAreRefused) {
                                {"256.1.1.1", "不是 IPv4 地址"},      {"localhost", "不是 IPv4 地址"}, {"1.2.3", "不是 IPv4 地址"},
                                {"127.0.0.1", ""},                    {"10.0.0.0", ""}};
   for (const AddressCase& c : cases) {
-    Machine blue(1, freePort());
+    Machine blue(Opponent::NetworkFirstMover, freePort());
     blue.setAddress(QString::fromUtf8(c.text));
     blue.on();
     if (*c.notice == 0) {

@@ -43,7 +43,7 @@ struct NoPage final : QuizPage {
 struct ScriptedQuiz final : QuizLink {
   Quiz* quiz = nullptr;
   ScriptedPlayer* player = nullptr;
-  int mode = 0;
+  Opponent mode = Opponent::Computer;
   int promotions = 0;
   void showQuiz() override {
     quiz->openQuiz(mode);
@@ -55,21 +55,21 @@ struct ScriptedQuiz final : QuizLink {
 };
 
 struct Machine {
-  Machine(int mode, quint16 port, const WordTable& table, std::uint32_t seed)
-      : words(table), random(seed), player(mode == 1 ? Side::Blue : Side::Red, seed * 7 + 1) {
+  Machine(Opponent mode, quint16 port, const WordTable& table, std::uint32_t seed)
+      : words(table), random(seed), player(localSide(mode), seed * 7 + 1) {
     link = std::make_unique<TcpLink>(port, notices,
                                      TcpLink::Events{[this](const QString& line) { hooks.appendNotice(line); },
                                                      [this](const QByteArray& bytes, bool fromServerPeer) {
                                                        ReceivedTurn turn(battle, fromServerPeer ? Side::Blue : Side::Red);
                                                        receiveBytes(assembler, bytes, turn);
                                                      },
-                                                     [this] { return state.opponentMode; },
                                                      [this](bool) { assembler = MessageAssembler(); }});
     sender = std::make_unique<MessageSender>(*link);
     quizLink.quiz = &quiz;
     quizLink.player = &player;
     quizLink.mode = mode;
     startNewGame(battle, mode);
+    link->setPeerSocket(peerSocketFor(mode));
     layMap(state, random);  // as before the first paint (random towns on the first mover only)
   }
 
@@ -133,7 +133,7 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
   const std::uint32_t seed = GetParam().seed;
   const QString file = QString::fromUtf8(GetParam().wordFile);
   const WordTable words = importedWords(file.startsWith('/') ? file : QDir(dataDirectory()).filePath(file));
-  Machine blue(1, port, words, seed), red(2, port, words, seed + 1000);
+  Machine blue(Opponent::NetworkFirstMover, port, words, seed), red(Opponent::NetworkSecondMover, port, words, seed + 1000);
   ASSERT_TRUE(red.link->openServer());
   blue.link->connectClient(QStringLiteral("127.0.0.1"));
   ASSERT_TRUE(waitFor([&] { return blue.link->isConnected() && red.link->isConnected(); }));
@@ -150,13 +150,13 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
   for (; turns < 300; ++turns) {
     Machine& mover = turns % 2 == 0 ? blue : red;
     Machine& other = turns % 2 == 0 ? red : blue;
-    ASSERT_EQ(mover.state.waitingForOpponent, 0) << "turn " << turns;
+    ASSERT_FALSE(mover.state.waitingForOpponent) << "turn " << turns;
     const int soundsBefore = static_cast<int>(mover.sound.played.size());
     mover.player.playTurn(mover.battle);
     fights += mover.sound.played.mid(soundsBefore).count("white4.wav") > 0;
     TurnEndLinks links = mover.links();
     passTurn(mover.battle, links);
-    ASSERT_TRUE(waitFor([&] { return other.state.waitingForOpponent == 0; })) << "turn " << turns << " never arrived";
+    ASSERT_TRUE(waitFor([&] { return !other.state.waitingForOpponent; })) << "turn " << turns << " never arrived";
     const QString difference = boardDifference(blue.state, red.state);
     ASSERT_TRUE(difference.isEmpty()) << "seed " << seed << ", turn " << turns << ": the boards differ in " << difference.toStdString();
     for (const QString& line : blue.hooks.notices + red.hooks.notices) ASSERT_FALSE(line.startsWith("丢弃")) << line.toStdString();

@@ -77,8 +77,8 @@ TEST(Messages, TheMapIsTakenOnlyByTheSecondMoverAndOnlyWhereItNamesCells) {
 
 TEST(Messages, ANewUnitIsPlacedAtOnceAndDrawnAtTheNextRedraw) {
   testing::BattleHarness h;
-  h.state.opponentMode = 2;
-  h.state.mapReady = 1;
+  h.state.opponent = Opponent::NetworkSecondMover;
+  h.state.mapReady = true;
   h.setWord(7, "horse");
   const QImage before = h.canvas.image().copy(cellX(5), cellY(13), 72, 35);
   receiveMessage(h.battle, QByteArray("m\x0b\x0c", 3), true);  // slot 6, word 7
@@ -129,6 +129,66 @@ TEST(Messages, AnUnknownTypeIsDropped) {
   const QStringList output = runScenario("mode 2\nreceive 7a 01 02 63 6f 6b\n");
   EXPECT_EQ(linesStartingWith(output, "notice"), QStringList{"notice 对方来信: ok"});
 }
+
+// A receiver that keeps the records it is handed.
+struct KeptRecords final : TurnReceiver {
+  std::vector<MoveRecord> moves;
+  std::vector<TurnEndRecord> turnEnds;
+  void map(const MapRecord&) override {}
+  void move(const MoveRecord& move) override { moves.push_back(move); }
+  void newUnit(const NewUnitRecord&) override {}
+  void turnEnd(const TurnEndRecord& turnEnd) override { turnEnds.push_back(turnEnd); }
+  void chat(const QByteArray&) override {}
+  void dropped(const QString&) override {}
+};
+
+struct MoveBytesCase {
+  const char* name;
+  std::vector<QPoint> clicks;
+  QByteArray bytes;
+};
+void PrintTo(const MoveBytesCase& c, std::ostream* out) { *out << c.name; }
+
+class MoveBytesTest : public ::testing::TestWithParam<MoveBytesCase> {};
+
+// The battle records board cells; on the wire a move is "a", its length (2 + 2 per click) + 5,
+// then column + 5 and row + 5 for every click, and the turn end says the length once more.
+TEST_P(MoveBytesTest, TheClicksGoOutAsTheyAlwaysHaveAndComeBackTheSame) {
+  const MoveBytesCase& c = GetParam();
+  EXPECT_EQ(encodeMoveMessage(MoveRecord{c.clicks}), c.bytes);
+  const char turnEnd[] = {'g', 0x10, 0x05, static_cast<char>(c.bytes[1])};
+  EXPECT_EQ(encodeTurnEndMessage({11, 0, static_cast<int>(c.clicks.size())}), QByteArray(turnEnd, sizeof turnEnd));
+  KeptRecords kept;
+  cizhen::receiveMessage(c.bytes, kept);
+  cizhen::receiveMessage(QByteArray(turnEnd, sizeof turnEnd), kept);
+  ASSERT_EQ(kept.moves.size(), 1u);
+  EXPECT_EQ(kept.moves[0].clicks, c.clicks);
+  ASSERT_EQ(kept.turnEnds.size(), 1u);
+  EXPECT_EQ(kept.turnEnds[0].moveClicks, static_cast<int>(c.clicks.size()));
+}
+
+std::vector<QPoint> clicksAlongTheBottomRow(int count) {
+  std::vector<QPoint> clicks;
+  for (int k = 0; k < count; ++k) clicks.push_back({k % kColumns, kRows - 1});
+  return clicks;
+}
+
+QByteArray bottomRowMove(int count) {
+  QByteArray bytes("a");
+  bytes += static_cast<char>(2 + 2 * count + 5);
+  for (int k = 0; k < count; ++k) {
+    bytes += static_cast<char>(k % kColumns + 5);
+    bytes += static_cast<char>(kRows - 1 + 5);
+  }
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MoveBytesTest,
+                         ::testing::Values(MoveBytesCase{"no_click", {}, QByteArray("a\x07")},
+                                           MoveBytesCase{"select_and_move", {{5, 9}, {5, 8}}, QByteArray("a\x0b\x0a\x0e\x0a\x0d")},
+                                           MoveBytesCase{"corners", {{0, 0}, {10, 14}}, QByteArray("a\x0b\x05\x05\x0f\x13")},
+                                           MoveBytesCase{"a_full_turn", clicksAlongTheBottomRow(44), bottomRowMove(44)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The messages of one network turn, as the blue machine sends them.
 QList<QByteArray> aTurnsMessages() {
@@ -183,21 +243,21 @@ QStringList noticesOfReads(const QList<QByteArray>& reads, testing::BattleHarnes
 TEST(ChatFraming, AMergedChatTakesTheRestOfItsReadAndASplitOneEndsAtTheFirstRead) {
   {
     testing::BattleHarness h;
-    h.state.opponentMode = 2;
-    h.state.waitingForOpponent = 1;
+    h.state.opponent = Opponent::NetworkSecondMover;
+    h.state.waitingForOpponent = true;
     const QStringList notices = noticesOfReads({"chello" + QByteArray("g\x10\x05\x07", 4)}, h);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].startsWith(QStringLiteral("对方来信: hellog"))) << notices[0].toStdString();
-    EXPECT_EQ(h.state.waitingForOpponent, 1);  // the turn end went with the chat line
+    EXPECT_TRUE(h.state.waitingForOpponent);  // the turn end went with the chat line
   }
   {
     testing::BattleHarness h;
-    h.state.opponentMode = 2;
-    h.state.waitingForOpponent = 1;
+    h.state.opponent = Opponent::NetworkSecondMover;
+    h.state.waitingForOpponent = true;
     const QStringList notices = noticesOfReads({"c", "go!!"}, h);
     ASSERT_FALSE(notices.isEmpty());
     EXPECT_EQ(notices[0], QStringLiteral("对方来信: "));
-    EXPECT_EQ(h.state.waitingForOpponent, 0);  // "go!!" read as a turn end
+    EXPECT_FALSE(h.state.waitingForOpponent);  // "go!!" read as a turn end
     EXPECT_EQ(h.state.blueGold, 'o' - 5);
   }
 }
@@ -211,7 +271,7 @@ TEST(ChatFraming, ControlCharactersNeverReachTheTextBox) {
 
 TEST(ChatFraming, AReadOfRubbishGivesOneNoticeWithItsCount) {
   testing::BattleHarness h;
-  h.state.opponentMode = 2;
+  h.state.opponent = Opponent::NetworkSecondMover;
   QByteArray rubbish;
   for (int i = 0; i < 4000; ++i) rubbish += QByteArray("a\x60", 2);  // move messages of length 91
   const QStringList notices = noticesOfReads({rubbish, QByteArray("\x01\x02", 2), QByteArray("a\x60", 2)}, h);

@@ -62,7 +62,7 @@ class StartWindowTest : public ::testing::Test {
 TEST_F(StartWindowTest, ActivationSetsTheFirstOptions) {
   EXPECT_EQ(start().windowTitle(), QStringLiteral("WD飞鸿词阵对弈网络版V1.0"));
   EXPECT_EQ(start().options().fontChoice, 1);
-  EXPECT_EQ(start().options().opponentChoice, 0);
+  EXPECT_EQ(start().options().opponentChoice, Opponent::Computer);
   EXPECT_EQ(difficulty(), 1);
   EXPECT_EQ(status(), QStringLiteral(" 对手为电脑！"));
   EXPECT_EQ(start().playerName(), QStringLiteral("电闪雷鸣"));
@@ -70,10 +70,13 @@ TEST_F(StartWindowTest, ActivationSetsTheFirstOptions) {
 
 TEST_F(StartWindowTest, OpponentCyclesBackToTheComputerAfterThreeClicks) {
   struct Step {
-    int choice;
+    Opponent choice;
     const char* status;
   };
-  const Step steps[] = {{1, "  对手为网上的人！我方先"}, {2, "  对手为网上的人！我方后"}, {0, "  对手为电脑！"}, {1, "  对手为网上的人！我方先"}};
+  const Step steps[] = {{Opponent::NetworkFirstMover, "  对手为网上的人！我方先"},
+                        {Opponent::NetworkSecondMover, "  对手为网上的人！我方后"},
+                        {Opponent::Computer, "  对手为电脑！"},
+                        {Opponent::NetworkFirstMover, "  对手为网上的人！我方先"}};
   for (const Step& step : steps) {
     click("Button5");
     EXPECT_EQ(start().options().opponentChoice, step.choice);

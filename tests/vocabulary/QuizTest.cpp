@@ -33,7 +33,7 @@ class QuizTest : public ::testing::Test {
     for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
     for (int slot = 0; slot < kRedSlots; ++slot) h.state.redRoster.wordIndex[slot] = -1;
   }
-  void open(int opponentChoice = 0) { quiz.openQuiz(opponentChoice); }
+  void open(Opponent opponent = Opponent::Computer) { quiz.openQuiz(opponent); }
   int wrongChoice() const { return quiz.rightChoice % 4 + 1; }
 
   BattleHarness h;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Quiz, PromotionTest,
 
 TEST_F(QuizTest, ARedPlayerPromotesARedUnit) {
   h.placeUnit(Side::Red, 6, 3, 3, 0, 2);
-  open(2);
+  open(Opponent::NetworkSecondMover);
   quiz.answer(quiz.rightChoice);
   EXPECT_EQ(h.state.redRoster.rank[6], 1);
   EXPECT_EQ(h.state.unitGrid[3][3], 61106);
@@ -202,7 +202,7 @@ TEST(QuizChoices, FourDistinctChoicesWithTheRightOneInPlace) {
     fillEverySlot(h);
     RecordingPage page;
     Quiz quiz({h.words, h.state, *h.random, h.pause, page});
-    quiz.openQuiz(0);
+    quiz.openQuiz(Opponent::Computer);
     std::set<int> words(quiz.choiceWords.begin() + 1, quiz.choiceWords.end());
     EXPECT_EQ(words.size(), 4u) << seed;
     ASSERT_GE(quiz.rightChoice, 1);
@@ -220,7 +220,7 @@ TEST(QuizChoices, AGradeThreeUnitIsReplacedByASecondDraw) {
   h.placeUnit(Side::Blue, 1, 2, 2, 0, 5);
   RecordingPage page;
   Quiz quiz({h.words, h.state, *h.random, h.pause, page});
-  quiz.openQuiz(0);
+  quiz.openQuiz(Opponent::Computer);
   EXPECT_EQ(quiz.unitSlot, 1);
   EXPECT_EQ(quiz.questionWord, 5);
 }
@@ -232,7 +232,7 @@ TEST(QuizChoices, WithEverySlotFilledTheDrawsAreThePlainDrawsOverFiftySlots) {
   for (int slot = 0; slot < kBlueSlots; ++slot) h.state.blueRoster.wordIndex[slot] = -1;
   RecordingPage page;
   Quiz quiz({h.words, h.state, *h.random, h.pause, page});
-  quiz.openQuiz(0);
+  quiz.openQuiz(Opponent::Computer);
   EXPECT_EQ(quiz.questionWord, 0);
   EXPECT_EQ(quiz.choiceWords, (std::array<int, 5>{0, 7, 8, 0, 10}));
   EXPECT_EQ(quiz.rightChoice, 3);
@@ -268,7 +268,7 @@ TEST_F(QuizWithTenWords, NoQuestionOrChoiceIsEverBlank) {
     load(h);
     RecordingPage page;
     Quiz quiz({h.words, h.state, *h.random, h.pause, page});
-    quiz.openQuiz(0);
+    quiz.openQuiz(Opponent::Computer);
     expectNoBlank(quiz, "unit question", seed);
     EXPECT_EQ(quiz.unitSlot, 1) << "the unit whose word slot is empty is never asked, seed " << seed;
     quiz.toggleMoreQuestions();
@@ -281,7 +281,7 @@ TEST_F(QuizWithTenWords, NoQuestionOrChoiceIsEverBlank) {
   load(h);
   RecordingPage page;
   Quiz quiz({h.words, h.state, *h.random, h.pause, page});
-  quiz.openQuiz(0);
+  quiz.openQuiz(Opponent::Computer);
   quiz.runAutoQuestions();
   for (const QByteArray& line : page.lines)
     EXPECT_FALSE(line.size() == 5 && line.endsWith(cp936(" 、 "))) << "a blank choice in the automatic run";
@@ -296,7 +296,7 @@ TEST(QuizWithFewWords, FewerThanFourWordsAskNothing) {
   h.placeUnit(Side::Blue, 0, 1, 9, 1, 0);
   RecordingPage page;
   Quiz quiz({h.words, h.state, *h.random, h.pause, page});
-  quiz.openQuiz(0);
+  quiz.openQuiz(Opponent::Computer);
   EXPECT_TRUE(quiz.hasTooFewWords());
   EXPECT_EQ(page.lines, QList<QByteArray>{cp936("  词表里的单词太少（至少要 4 个），不能出题")});
   quiz.answer(1);
@@ -319,10 +319,10 @@ TEST_F(QuizTest, AWrongAnswerKeepsTheQuestionsWordARightOneDoesNot) {
   RecordingMissedWords missed;
   Quiz keeping({h.words, h.state, *h.random, h.pause, page, nullptr, &missed});
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
-  keeping.openQuiz(0);
+  keeping.openQuiz(Opponent::Computer);
   keeping.answer(keeping.rightChoice);
   EXPECT_TRUE(missed.words.isEmpty());
-  keeping.openQuiz(0);
+  keeping.openQuiz(Opponent::Computer);
   missed.notice = QStringLiteral("错词本写不进去");
   keeping.answer(keeping.rightChoice % 4 + 1);
   EXPECT_EQ(missed.words, QList<QByteArray>{"dog " + cp936("n. 狗")});
@@ -336,7 +336,7 @@ TEST_F(QuizTest, EveryQuestionSpeaksItsWord) {
   voice.notice = QStringLiteral("没有声音设备，不能读单词");
   Quiz speaking({h.words, h.state, *h.random, h.pause, page, &voice});
   h.placeUnit(Side::Blue, 2, 3, 8, 1, 4);
-  speaking.openQuiz(0);
+  speaking.openQuiz(Opponent::Computer);
   EXPECT_EQ(voice.spoken, QList<QByteArray>{"red"});
   EXPECT_EQ(page.lines.back(), cp936("  没有声音设备，不能读单词"));  // told once
   speaking.toggleMoreQuestions();
@@ -344,7 +344,7 @@ TEST_F(QuizTest, EveryQuestionSpeaksItsWord) {
   ASSERT_EQ(voice.spoken.size(), 2);
   EXPECT_EQ(voice.spoken.back(), h.words.word[speaking.questionWord]);
   EXPECT_FALSE(page.has("  没有声音设备，不能读单词"));
-  speaking.openQuiz(0);
+  speaking.openQuiz(Opponent::Computer);
   speaking.runAutoQuestions();
   EXPECT_EQ(voice.spoken.size(), 3 + 10);
 }
@@ -358,7 +358,7 @@ TEST_F(QuizTest, OnThePracticeLevelRightAnswersInMoreQuestionsModePayGold) {
     int goldAfterSeven;
   };
   for (const Case& c : {Case{0, true, 10 + 5 * 3}, Case{0, false, 10}, Case{1, true, 10}}) {
-    h.state.opponentMode = 0;
+    h.state.opponent = Opponent::Computer;
     h.state.difficulty = c.difficulty;
     h.state.blueGold = 10;
     open();
@@ -396,7 +396,7 @@ TEST_F(QuizTest, ARestingRedUnitRisesAGradeButNeverALevel) {
     for (int slot = 0; slot < kRedSlots; ++slot) h.state.redRoster.wordIndex[slot] = -1;
     h.placeUnit(Side::Red, 6, 3, 3, c.rank % 10, 2);
     h.state.redRoster.rank[6] = c.rank;
-    open(2);
+    open(Opponent::NetworkSecondMover);
     quiz.answer(quiz.rightChoice);
     EXPECT_EQ(h.state.redRoster.rank[6], c.rankAfter) << c.rank;
     EXPECT_EQ(h.state.unitGrid[3][3], c.codeAfter) << c.rank;

@@ -17,8 +17,8 @@ QuizAnswerer::~QuizAnswerer() = default;
 
 void QuizAnswerer::showQuiz() {
   ++openings_;
-  // Against the computer the player is blue: opponent choice 0.
-  quiz_.openQuiz(0);
+  // Against the computer the player is blue.
+  quiz_.openQuiz(Opponent::Computer);
   answerOnce();
   if (moreQuestions_ == 0) return;
   quiz_.toggleMoreQuestions();  // every further answer is followed by a new question

@@ -10,6 +10,7 @@
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
 #include "battle/TurnEnd.h"
+#include "network/BattleMessages.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
 #include "network/MessageSender.h"
@@ -41,10 +42,10 @@ struct QuizLines final : QuizPage {
 struct ScenarioQuiz final : QuizLink {
   QStringList* events = nullptr;
   Quiz* quiz = nullptr;
-  const int* mode = nullptr;
+  const Opponent* opponent = nullptr;
   void showQuiz() override {
     events->append(QStringLiteral("quiz opened"));
-    quiz->openQuiz(*mode);
+    quiz->openQuiz(*opponent);
   }
   int promotedSlot() const override { return quiz->promotedSlot; }
   void clearPromotedSlot() override { quiz->promotedSlot = 0; }
@@ -100,7 +101,7 @@ struct ScenarioRunner::Battle {
     setMode(0);
     quiz.events = &log.events;
     quiz.quiz = &quizState;
-    quiz.mode = &state.opponentMode;
+    quiz.opponent = &state.opponent;
     // Texts on the status strip and the end-of-game banner are part of what a pass shows.
     canvas.setTextListener([this](int x, int y, int points, const QByteArray& text) {
       if (y >= 528) log.events.append(QStringLiteral("strip %1 %2").arg(x).arg(fromCp936(text)));
@@ -108,11 +109,14 @@ struct ScenarioRunner::Battle {
     });
   }
 
+  // The scenario's "mode" number is the opponent's: 0 the computer, 1 and 2 a network game
+  // with this machine moving first or second.
   void setMode(int mode) {
-    resetBattle(state, mode);
+    const Opponent opponent = static_cast<Opponent>(mode);
+    resetBattle(state, opponent);
     // Against the computer its roster runs to 49 slots, as its first army sets it.
-    if (mode == 0) state.redRoster.slotLimit = 49;
-    state.mapReady = 1;
+    if (!isNetworkGame(opponent)) state.redRoster.slotLimit = 49;
+    state.mapReady = true;
   }
 
   void word(const QStringList& fields) {
@@ -174,7 +178,7 @@ struct ScenarioRunner::Battle {
     const bool replayed = fields.size() > 4 && fields[4] == QLatin1String("replayed");
     if (fields.size() > 4 && !replayed) throw ScenarioError{QStringLiteral("a click ends with \"replayed\" or nothing")};
     if (replayed) {
-      (side == Side::Red ? clickBoardAsRed : clickBoardAsBlue)(context, column, row, 1);
+      (side == Side::Red ? clickBoardAsRed : clickBoardAsBlue)(context, column, row, true);
     } else {
       // A local click lands on the cell's centre and goes through the hit test.
       pressCell(context, {column, row}, side);
@@ -201,7 +205,7 @@ struct ScenarioRunner::Battle {
   }
 
   void answerQuiz(const QStringList& fields) {
-    quizState.openQuiz(state.opponentMode);
+    quizState.openQuiz(state.opponent);
     quizOpened = true;
     for (const QString& press : fields.mid(1)) {
       if (press == QLatin1String("exit")) break;
@@ -219,7 +223,7 @@ struct ScenarioRunner::Battle {
   void receive(const QStringList& fields) {
     expectFields(fields, 2, "receive HEX...");
     const QByteArray bytes = QByteArray::fromHex(fields.mid(1).join(QString()).toLatin1());
-    ReceivedTurn turn(context, state.opponentMode == 2 ? Side::Blue : Side::Red);
+    ReceivedTurn turn(context, opposite(localSide(state.opponent)));
     receiveBytes(incoming, bytes, turn);
   }
 
@@ -243,12 +247,19 @@ struct ScenarioRunner::Battle {
                           .arg(roster.turnActions[slot]));
       }
     }
+    const Selection& selection = state.selection;
     output.append(QStringLiteral("selection unitSelected=%1 clickState=%2 cell=%3,%4")
-                      .arg(state.unitSelected).arg(state.clickState).arg(state.selectedColumn).arg(state.selectedRow));
+                      .arg(int(selection.unitSelected))
+                      .arg(static_cast<int>(selection.clickState))
+                      .arg(selection.cell.x())
+                      .arg(selection.cell.y()));
+    // The move message of the clicks recorded so far, as its bytes would go. Its length byte is
+    // shown as "b" (98): the scenarios have always shown the message before the pass filled it in.
+    QByteArray message = encodeMoveMessage(state.outgoingMove);
+    message[1] = 'b';
     QStringList bytes;
-    for (int i = 0; i < state.moveTextLength && i < static_cast<int>(state.moveText.size()); ++i)
-      bytes.append(QString::number(static_cast<unsigned char>(state.moveText[i])));
-    output.append(QStringLiteral("move length=%1 bytes=%2").arg(state.moveTextLength).arg(bytes.join(QLatin1Char(','))));
+    for (char byte : message) bytes.append(QString::number(static_cast<unsigned char>(byte)));
+    output.append(QStringLiteral("move length=%1 bytes=%2").arg(moveLength(state.outgoingMove.clicks.size())).arg(bytes.join(QLatin1Char(','))));
     output.append(QStringLiteral("gold red=%1 blue=%2").arg(state.redGold).arg(state.blueGold));
     output.append(QStringLiteral("year=%1 passCount=%2").arg(state.year).arg(state.passCount));
     output.append(QStringLiteral("nextWord red=%1 blue=%2").arg(state.nextRedWord).arg(state.nextBlueWord));

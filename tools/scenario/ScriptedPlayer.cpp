@@ -47,7 +47,7 @@ void ScriptedPlayer::playUnit(BattleContext& battle, int slot) {
   if (roster.wordIndex[slot] < 0) return;  // fell earlier in this turn
   const QPoint cell(roster.column[slot], roster.row[slot]);
   click(battle, cell);
-  if (!s.unitSelected) return;
+  if (!s.selection.unitSelected) return;
   if (attackFrom(battle, cell)) return;
   const int reach = std::max(2, gradeOf(roster.rank[slot]) + 1);
   auto moves = cellsAround(cell, reach - 1, [&](QPoint c) {

@@ -122,7 +122,7 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   TurnEndLinks links{peer, quiz};
 
   SelfPlayResult result;
-  startNewGame(battle, 0);
+  startNewGame(battle, Opponent::Computer);
   layMap(state, random);  // where the window's first paint would lay it
   while (result.passes < options.passLimit && !state.result.over()) {
     playTurn();

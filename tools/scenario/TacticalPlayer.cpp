@@ -156,7 +156,7 @@ void TacticalPlayer::click(BattleContext& battle, QPoint cell) { pressCell(battl
 
 void TacticalPlayer::deselect(BattleContext& battle) {
   const BattleState& s = battle.state;
-  if (s.unitSelected != 0) click(battle, {s.selectedColumn, s.selectedRow});
+  if (s.selection.unitSelected) click(battle, s.selection.cell);
 }
 
 BattleState TacticalPlayer::played(BattleContext& battle, std::initializer_list<QPoint> clicks) {
