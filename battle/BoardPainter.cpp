@@ -9,7 +9,7 @@
 #include "battle/Media.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

@@ -2,7 +2,7 @@
 
 #include "battle/BoardGeometry.h"
 #include "battle/FightPainter.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

@@ -9,7 +9,7 @@
 #include "battle/Practice.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

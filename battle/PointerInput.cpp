@@ -6,7 +6,7 @@
 #include "battle/RefusalNotices.h"
 #include "battle/StatusStrip.h"
 #include "platform/Voice.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

@@ -5,7 +5,7 @@
 #include "battle/NewUnit.h"
 #include "battle/Promotion.h"
 #include "platform/Cp936.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

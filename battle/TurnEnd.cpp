@@ -13,7 +13,7 @@
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

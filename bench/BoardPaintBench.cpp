@@ -11,7 +11,7 @@
 #include "battle/Media.h"
 #include "platform/Canvas.h"
 #include "vocabulary/WordImport.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tools/scenario/SelfPlay.h"
 #include "vocabulary/WordImport.h"
 #include "tools/doubles/Doubles.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace {
 

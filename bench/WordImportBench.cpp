@@ -18,7 +18,7 @@
 #include "platform/Notices.h"
 #include "battle/GameOptions.h"
 #include "vocabulary/WordFileImport.h"
-#include "vocabulary/WordListWindow.h"
+#include "windows/WordListWindow.h"
 
 namespace {
 

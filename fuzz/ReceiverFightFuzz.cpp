@@ -24,7 +24,7 @@
 #include "platform/SoundPlayer.h"
 #include "tools/doubles/Doubles.h"
 #include "vocabulary/WordImport.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace {
 

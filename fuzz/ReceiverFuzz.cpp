@@ -19,7 +19,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "tools/doubles/Doubles.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

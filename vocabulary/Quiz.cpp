@@ -9,7 +9,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Voice.h"
 #include "vocabulary/MissedWords.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/TextLineReader.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

@@ -9,7 +9,7 @@
 #include "battle/MoveStep.h"
 #include "support/BattleHarness.h"
 #include "support/ScenarioText.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

@@ -14,7 +14,7 @@
 #include "tools/doubles/Doubles.h"
 #include "tools/scenario/QuizAnswerer.h"
 #include "tools/scenario/TacticalPlayer.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

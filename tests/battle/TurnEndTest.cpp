@@ -13,7 +13,7 @@
 #include "platform/Canvas.h"
 #include "support/ScenarioText.h"
 #include "support/TestDoubles.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

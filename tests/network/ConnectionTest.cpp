@@ -8,14 +8,14 @@
 #include <QTcpSocket>
 #include <QTest>
 
-#include "battle/BattleWindow.h"
+#include "windows/BattleWindow.h"
 #include "network/ConnectionControl.h"
-#include "network/TcpLink.h"
+#include "network/tcp/TcpLink.h"
 #include "platform/Cp936.h"
 #include "battle/GameOptions.h"
 #include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

@@ -19,13 +19,13 @@
 #include <chrono>
 #include <thread>
 
-#include "battle/BattleWindow.h"
+#include "windows/BattleWindow.h"
 #include "battle/GameOptions.h"
 #include "network/MessageAssembler.h"
-#include "network/TcpLink.h"
+#include "network/tcp/TcpLink.h"
 #include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

@@ -19,7 +19,7 @@
 #include "network/MessageReceiver.h"
 #include "network/MessageSender.h"
 #include "battle/ReceivedTurn.h"
-#include "network/TcpLink.h"
+#include "network/tcp/TcpLink.h"
 #include "platform/Canvas.h"
 #include "platform/DataFiles.h"
 #include "support/NetworkTesting.h"

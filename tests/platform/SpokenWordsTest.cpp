@@ -5,7 +5,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-#include "platform/SpokenWords.h"
+#include "platform/qt/SpokenWords.h"
 
 namespace cizhen {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/Cp936.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/WordImport.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen::testing {
 

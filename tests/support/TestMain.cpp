@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 
 #include "platform/Fonts.h"
-#include "platform/GuardedApplication.h"
+#include "platform/qt/GuardedApplication.h"
 #include "support/TestDoubles.h"
 #include "support/TestEnvironment.h"
 

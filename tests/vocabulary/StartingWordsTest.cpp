@@ -11,7 +11,7 @@
 #include "support/TempFolder.h"
 #include "support/WordFiles.h"
 #include "vocabulary/StartingWords.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

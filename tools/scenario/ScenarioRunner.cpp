@@ -23,7 +23,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "vocabulary/WordImport.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 #include "tools/doubles/Doubles.h"
 
 namespace cizhen {

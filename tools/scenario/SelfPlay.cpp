@@ -21,7 +21,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "vocabulary/WordFileImport.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 #include "tools/doubles/Doubles.h"
 
 namespace cizhen {

@@ -10,7 +10,7 @@
 #include "battle/ComputerOpponent.h"
 #include "battle/Fight.h"
 #include "battle/PointerInput.h"
-#include "vocabulary/WordTable.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 

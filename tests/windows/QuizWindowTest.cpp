@@ -1,0 +1,171 @@
+// The quiz window: opening it asks the unit question; its buttons answer.
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "battle/BattleState.h"
+#include "platform/Cp936.h"
+#include "battle/GameOptions.h"
+#include "support/TempFolder.h"
+#include "support/TestDoubles.h"
+#include "vocabulary/MissedWordsBook.h"
+#include "windows/QuizWindow.h"
+#include "windows/WordListWindow.h"
+#include "battle/WordTable.h"
+
+namespace cizhen {
+namespace {
+
+TEST(QuizWindow, OpeningAsksAndAButtonAnswers) {
+  WordTable words;
+  const char* entries[][2] = {{"cat", "n. 猫"}, {"dog", "n. 狗"}, {"pig", "n. 猪"}, {"run", "vi. 跑"}};
+  for (int slot = 0; slot < 4; ++slot) {
+    words.word[slot] = entries[slot][0];
+    words.meaning[slot] = cp936(entries[slot][1]);
+  }
+  BattleState battle;
+  for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
+  SeededRandom random(3);
+  GameOptions options;
+  QuizWindow window({words, battle, random, options});
+  window.show();
+  EXPECT_TRUE(window.memo()->toPlainText().startsWith(QStringLiteral("  \n cat\n")));
+  const int right = window.quiz().rightChoice;
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button%1").arg(right + 2)), Qt::LeftButton);
+  EXPECT_TRUE(window.memo()->toPlainText().contains(QStringLiteral("你很聪明哟")));
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);  // EXIT
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A quiz window over a small table, no unit of the player's, its waits a hundred times shorter.
+class QuizWaitTest : public ::testing::Test {
+ protected:
+  QuizWaitTest() : window({words, battle, random, options}) {
+    for (int slot = 0; slot < WordTable::kSlots; ++slot) {
+      words.word[slot] = "word" + QByteArray::number(slot);
+      words.meaning[slot] = cp936("n. 词") + QByteArray::number(slot);
+    }
+    for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
+    window.waits().setTimeScale(0.01);
+    window.show();
+  }
+  QPushButton* button(int number) const { return window.findChild<QPushButton*>(QStringLiteral("Button%1").arg(number)); }
+  QPushButton* answerButton(int choice) const { return button(choice + 2); }
+  QWidget* keyTarget() { return window.focusWidget() ? window.focusWidget() : &window; }
+  QString memo() const { return window.memo()->toPlainText(); }
+
+  WordTable words;
+  BattleState battle;
+  SeededRandom random{3};
+  GameOptions options;
+  QuizWindow window;
+};
+
+TEST_F(QuizWaitTest, KeysAtTheOpeningStartNoRunAndAnswerNothing) {
+  const QString question = memo();
+  EXPECT_EQ(qobject_cast<QPushButton*>(window.focusWidget()), nullptr);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(keyTarget(), key);
+  EXPECT_EQ(window.quiz().autoRan, 0);
+  EXPECT_EQ(window.quiz().answered, 0);
+  EXPECT_EQ(memo(), question);
+  EXPECT_TRUE(window.isVisible());
+  QTest::keyClick(keyTarget(), Qt::Key_Escape);  // the quiz's own way out
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QuizWaitTest, AnAnswerPressedDuringTheWaitIsDropped) {
+  QTest::mouseClick(button(1), Qt::LeftButton);  // 多出题: a new question after every answer
+  ASSERT_TRUE(window.quiz().moreQuestionsMode());
+  QString captionDuring;
+  QTimer::singleShot(30, &window, [&] {
+    captionDuring = window.windowTitle();
+    QTest::mouseClick(answerButton(2), Qt::LeftButton);
+    QTest::keyClick(keyTarget(), Qt::Key_Escape);
+  });
+  QTest::mouseClick(answerButton(1), Qt::LeftButton);  // returns when the next question is up
+  QTest::qWait(30);
+  EXPECT_TRUE(captionDuring.contains(QStringLiteral("秒后出下一题"))) << captionDuring.toStdString();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("WD词阵对弈"));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.quiz().givenAnswer, 0);
+  EXPECT_FALSE(memo().contains(QStringLiteral("可惜"))) << memo().toStdString();
+  EXPECT_FALSE(memo().contains(QStringLiteral("你很聪明"))) << memo().toStdString();
+  EXPECT_TRUE(answerButton(2)->isEnabled());
+}
+
+TEST_F(QuizWaitTest, ACloseDuringTheAutomaticRunIsSaidAtOnceAndDoneAtTheEnd) {
+  window.waits().setTimeScale(0.001);
+  QString captionBefore, captionAfter;
+  bool visibleAfterClose = false;
+  QTimer::singleShot(20, &window, [&] {
+    captionBefore = window.windowTitle();
+    window.close();
+    visibleAfterClose = window.isVisible();
+    captionAfter = window.windowTitle();
+  });
+  QTest::mouseClick(button(7), Qt::LeftButton);  // 自动10题: returns when the run is over
+  EXPECT_TRUE(captionBefore.contains(QStringLiteral("自动10题进行中，还剩"))) << captionBefore.toStdString();
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_TRUE(captionAfter.contains(QStringLiteral("本轮结束后关闭"))) << captionAfter.toStdString();
+  EXPECT_TRUE(memo().contains(QStringLiteral("第 10 题答案")));  // the run went to its end
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.isBusy());
+}
+
+TEST(QuizWindow, WithTooFewWordsItSaysSoAndCloses) {
+  WordTable words;
+  words.word[0] = "cat";
+  words.meaning[0] = cp936("n. 猫");
+  BattleState battle;
+  SeededRandom random(3);
+  GameOptions options;
+  testing::RecordingNotices notices;
+  QuizWindow window({words, battle, random, options, &notices});
+  QTimer::singleShot(5000, &window, [&] { window.reject(); });  // a quiz that stays open fails below
+  window.showModal();
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_TRUE(notices.messages[0].text.contains(QStringLiteral("单词太少"))) << notices.messages[0].text.toStdString();
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A word answered wrongly lands in the book with its meaning and the hard mark; the word-list
+// window's "难词" import of the book then fills the table with it.
+TEST(QuizWindow, AMissedWordGoesIntoTheBookWhichImportsWithHardWords) {
+  testing::TempFolder folder;
+  MissedWordsBook book(folder.file(QStringLiteral("missed-words.txt")));
+  WordTable words;
+  const char* entries[][2] = {{"cat", "n. 猫"}, {"dog", "n. 狗"}, {"pig", "n. 猪"}, {"run", "vi. 跑"}, {"red", "adj. 红的"}};
+  for (int slot = 0; slot < 5; ++slot) {
+    words.word[slot] = entries[slot][0];
+    words.meaning[slot] = cp936(entries[slot][1]);
+  }
+  BattleState battle;
+  for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
+  SeededRandom random(3);
+  GameOptions options;
+  QuizWindow window({words, battle, random, options, nullptr, nullptr, &book});
+  window.show();
+  const QByteArray asked = words.word[window.quiz().questionWord];
+  const QByteArray meaning = words.meaning[window.quiz().questionWord];
+  const int wrong = window.quiz().rightChoice % 4 + 1;
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button%1").arg(wrong + 2)), Qt::LeftButton);
+  QFile saved(book.path());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), cp936("错词本\n9") + asked + "\n" + meaning + "\n");
+
+  testing::RecordingNotices notices;
+  testing::ScriptedFileChooser chooser;
+  WordListWindow wordList(options, notices, chooser);
+  chooser.answers.push_back(book.path());
+  wordList.toggleHardWords();
+  wordList.importChosenFile();
+  EXPECT_EQ(wordList.table().word[0], asked);
+  EXPECT_EQ(wordList.table().meaning[0], meaning);
+}
+
+}  // namespace
+}  // namespace cizhen

@@ -1,0 +1,262 @@
+// The start window's options, driven through its buttons as a player would click them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "windows/BattleWindow.h"
+#include "windows/Program.h"
+#include "platform/Cp936.h"
+#include "platform/DataFiles.h"
+#include "platform/PlayerSettings.h"
+#include "windows/StartWindow.h"
+#include "support/TestDoubles.h"
+#include "vocabulary/MissedWordsBook.h"
+#include "vocabulary/WordFileImport.h"
+#include "windows/WordListWindow.h"
+
+namespace cizhen {
+namespace {
+
+// Every test starts as on a machine where the game never ran.
+struct FreshSettings {
+  FreshSettings() {
+    PlayerSettings().clear();
+    QFile::remove(MissedWordsBook::defaultPath());
+  }
+};
+
+class StartWindowTest : public ::testing::Test {
+ protected:
+  StartWindowTest() : program({notices, random, sound, chooser, voice}) { program.show(); }
+  QString label(const char* name) { return start().findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+  QPushButton* button(const char* name) { return start().findChild<QPushButton*>(QString::fromLatin1(name)); }
+  QAction* menuItem(const char* name) { return start().findChild<QAction*>(QString::fromLatin1(name)); }
+
+  StartWindow& start() { return *program.windows().start; }
+  void click(const char* button) {
+    auto* control = start().findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(control, nullptr) << button;
+    QTest::mouseClick(control, Qt::LeftButton);
+  }
+  QString status() { return start().findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(); }
+  int difficulty() { return start().options().difficulty; }
+
+  FreshSettings fresh;
+  testing::RecordingNotices notices;
+  testing::ScriptedRandom random;
+  testing::RecordingSoundPlayer sound;
+  testing::ScriptedFileChooser chooser;
+  testing::RecordingVoice voice;
+  Program program;
+};
+
+TEST_F(StartWindowTest, ActivationSetsTheFirstOptions) {
+  EXPECT_EQ(start().windowTitle(), QStringLiteral("WD飞鸿词阵对弈网络版V1.0"));
+  EXPECT_EQ(start().options().fontChoice, 1);
+  EXPECT_EQ(start().options().opponentChoice, Opponent::Computer);
+  EXPECT_EQ(difficulty(), 1);
+  EXPECT_EQ(status(), QStringLiteral(" 对手为电脑！"));
+  EXPECT_EQ(start().playerName(), QStringLiteral("电闪雷鸣"));
+}
+
+TEST_F(StartWindowTest, OpponentCyclesBackToTheComputerAfterThreeClicks) {
+  struct Step {
+    Opponent choice;
+    const char* status;
+  };
+  const Step steps[] = {{Opponent::NetworkFirstMover, "  对手为网上的人！我方先"},
+                        {Opponent::NetworkSecondMover, "  对手为网上的人！我方后"},
+                        {Opponent::Computer, "  对手为电脑！"},
+                        {Opponent::NetworkFirstMover, "  对手为网上的人！我方先"}};
+  for (const Step& step : steps) {
+    click("Button5");
+    EXPECT_EQ(start().options().opponentChoice, step.choice);
+    EXPECT_EQ(status(), QString::fromUtf8(step.status));
+  }
+}
+
+TEST_F(StartWindowTest, FontClicksOnlyCountUp) {
+  for (int i = 0; i < 4; ++i) click("Button1");
+  EXPECT_EQ(start().options().fontChoice, 5);
+  EXPECT_EQ(start().options().fontChoice % 4, 1);
+  EXPECT_EQ(start().options().fontChoice % 2, 1);
+}
+
+TEST_F(StartWindowTest, TheLastDifficultyWinsAndIsKeptInTheBattleState) {
+  click("Button4");
+  click("Button3");
+  EXPECT_EQ(difficulty(), 2);
+  click("Button2");
+  click("Button4");
+  EXPECT_EQ(difficulty(), 3);
+}
+
+TEST_F(StartWindowTest, PracticeIsDifficultyZeroAndSaysWhatItDoes) {
+  click("Button6");  // 练习
+  EXPECT_EQ(difficulty(), 0);
+  EXPECT_TRUE(status().contains(QStringLiteral("练习"))) << status().toStdString();
+  click("Button2");
+  EXPECT_EQ(difficulty(), 1);
+}
+
+TEST_F(StartWindowTest, MenuHasItsItemsInOrder) {
+  QStringList items;
+  for (QAction* menu : start().menuBar()->actions()) {
+    items.append(menu->text());
+    for (QAction* item : menu->menu()->actions()) items.append(item->text());
+  }
+  EXPECT_EQ(items, QStringList({"File", "选新单词", "新的游戏", "", "读单词", "错词本", "清空错词本", "", "Exit", "Help",
+                                "游戏规则", "作者"}));
+}
+
+TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowShows) {
+  const ProgramWindows& windows = program.windows();
+  EXPECT_TRUE(windows.start->isVisible());
+  const QWidget* others[] = {reinterpret_cast<QWidget*>(windows.about), reinterpret_cast<QWidget*>(windows.wordList),
+                             reinterpret_cast<QWidget*>(windows.battle), reinterpret_cast<QWidget*>(windows.rules),
+                             reinterpret_cast<QWidget*>(windows.quiz)};
+  for (const QWidget* window : others) EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(windows.battle->windowTitle(), QStringLiteral("WD词阵对弈"));
+}
+
+TEST_F(StartWindowTest, TheChosenDifficultyLooksPressedAndTheFontIsNamed) {
+  EXPECT_TRUE(button("Button2")->isChecked());  // 难度1 from the start
+  EXPECT_EQ(label("FontName"), QStringLiteral("华文行楷"));
+  click("Button4");
+  click("Button1");
+  for (const char* name : {"Button2", "Button3", "Button4", "Button6"})
+    EXPECT_EQ(button(name)->isChecked(), QByteArray(name) == "Button4") << name;
+  EXPECT_EQ(label("FontName"), QStringLiteral("宋体"));
+  click("Button4");  // a second click on the chosen one leaves it chosen
+  EXPECT_TRUE(button("Button4")->isChecked());
+  click("Button6");
+  EXPECT_TRUE(button("Button6")->isChecked());
+  EXPECT_FALSE(button("Button4")->isChecked());
+  EXPECT_FALSE(button("Button5")->isCheckable());
+}
+
+TEST_F(StartWindowTest, TheFirstStartShowsTheShippedListAndSaysSo) {
+  EXPECT_EQ(label("WordList"), QStringLiteral("词表：小学英语词汇（第 1 词起，导入 50 词）"));
+  EXPECT_EQ(label("WordNotice"), QStringLiteral("已载入随带的词表：小学英语词汇"));
+  EXPECT_FALSE(program.windows().wordList->table().word[49].isEmpty());
+}
+
+TEST_F(StartWindowTest, TheVoiceSwitchIsKeptForTheNextStart) {
+  QAction* voiceItem = menuItem("Voice1");
+  EXPECT_TRUE(voiceItem->isChecked());
+  EXPECT_TRUE(voice.isEnabled());
+  voiceItem->trigger();
+  EXPECT_FALSE(voice.isEnabled());
+  testing::RecordingVoice nextVoice;
+  Program next({notices, random, sound, chooser, nextVoice});
+  EXPECT_FALSE(nextVoice.isEnabled());
+  EXPECT_FALSE(next.windows().start->findChild<QAction*>(QStringLiteral("Voice1"))->isChecked());
+}
+
+// Runs `check` on the modal window once it is up, then closes it.
+template <typename Check>
+void whenModalShows(Check check) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, check] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      check(modal);
+      modal->close();
+    }
+  });
+  poll->start(10);
+}
+
+TEST_F(StartWindowTest, TheMissedWordsOpenInTheWordListWindowReadyToImport) {
+  MissedWordsBook(MissedWordsBook::defaultPath()).add("abandon", cp936("vt. 放弃"));
+  QString shown;
+  whenModalShows([&](QWidget* modal) {
+    shown = static_cast<WordListWindow*>(modal)->lineListBox()->toPlainText();
+  });
+  menuItem("Missed1")->trigger();
+  EXPECT_TRUE(shown.contains(QStringLiteral("1  abandon  vt. 放弃"))) << shown.toStdString();
+  EXPECT_EQ(chooser.suggestion, MissedWordsBook::defaultPath());  // the dialog opens on the book
+}
+
+TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {
+  MissedWordsBook book(MissedWordsBook::defaultPath());
+  book.add("abandon", cp936("vt. 放弃"));
+  notices.answerYes = false;
+  menuItem("ClearMissed1")->trigger();
+  EXPECT_EQ(book.entries().size(), 1);
+  notices.answerYes = true;
+  menuItem("ClearMissed1")->trigger();
+  EXPECT_TRUE(book.entries().isEmpty());
+  EXPECT_EQ(notices.questions.size(), 2);
+}
+
+// The title is drawn bold, though the face that stands in for 黑体 has no bold of its own.
+TEST_F(StartWindowTest, TheTitleIsBold) {
+  auto* title = start().findChild<QLabel*>(QStringLiteral("Label1"));
+  QLabel regular(title->text());
+  QFont font = title->font();
+  font.setBold(false);
+  regular.setFont(font);
+  regular.setPalette(title->palette());
+  regular.resize(title->size());
+  auto inked = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += qGreen(image.pixel(x, y)) > 180 && qRed(image.pixel(x, y)) < 120;
+    return count;
+  };
+  const int bold = inked(title->grab().toImage()), plain = inked(regular.grab().toImage());
+  EXPECT_GT(bold, plain * 5 / 4) << bold << " lime pixels bold, " << plain << " regular";
+}
+
+// The rules text names every menu item as the menu bar shows it.
+TEST_F(StartWindowTest, TheRulesTextNamesEveryMenuItem) {
+  QFile file(QDir(dataDirectory()).filePath(QStringLiteral("help.txt")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString rules = fromCp936(file.readAll());
+  for (QAction* menu : start().menuBar()->actions())
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      const QString named = menu->text() + QStringLiteral(" → ") + item->text();
+      EXPECT_TRUE(rules.contains(named)) << named.toStdString();
+    }
+}
+
+TEST(StartWindowRestart, TheListImportedLastIsTheTableOfTheNextStart) {
+  FreshSettings fresh;
+  testing::RecordingNotices notices;
+  testing::ScriptedRandom random;
+  testing::RecordingSoundPlayer sound;
+  testing::ScriptedFileChooser chooser;
+  testing::RecordingVoice voice;
+  const QString commonB = QDir(dataDirectory()).filePath(QStringLiteral("words/common-b.txt"));
+  WordTable expected;
+  ASSERT_TRUE(importWordFile(commonB, {}, expected, QDir::temp()));
+  {
+    Program first({notices, random, sound, chooser, voice});
+    first.show();
+    chooser.answers.push_back(commonB);
+    first.windows().wordList->importChosenFile();
+    ASSERT_EQ(first.windows().wordList->table().word, expected.word);
+  }
+  Program second({notices, random, sound, chooser, voice});
+  second.show();
+  EXPECT_EQ(second.windows().wordList->table().word, expected.word);
+  EXPECT_EQ(second.windows().wordList->table().meaning, expected.meaning);
+  const QString shown = second.windows().start->findChild<QLabel*>(QStringLiteral("WordList"))->text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("词表：常用英语单词"))) << shown.toStdString();
+  EXPECT_TRUE(second.windows().start->findChild<QLabel*>(QStringLiteral("WordNotice"))->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace cizhen

@@ -1,0 +1,197 @@
+// The word-list window: the dialog, the current folder, the side files on disk, the start
+// number and the switches, as a player meets them; files that are no word list.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "battle/GameOptions.h"
+#include "support/TempFolder.h"
+#include "support/TestDoubles.h"
+#include "support/WordFiles.h"
+#include "vocabulary/WordFileImport.h"
+#include "windows/WordListWindow.h"
+
+namespace cizhen {
+namespace {
+
+using testing::wordFile;
+
+class WordListWindowTest : public ::testing::Test {
+ protected:
+  WordListWindowTest() : window(startOptions, notices, chooser) {
+    window.show();  // an opening: the switches start at 0
+    wordsPath = words.write(QStringLiteral("list.txt"), wordFile("标题", {{" ab", "n. 甲"}, {"9cd", "v. 乙"}}));
+  }
+
+  void click(const char* button) { QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton); }
+  void importFile(const QString& path) {
+    chooser.answers.push_back(path);
+    click("Button1");
+  }
+  void setStartNumber(const QString& text) {
+    window.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(text);
+    click("Button2");
+  }
+  QByteArray sideFile(const char* name) const {
+    QFile file(words.file(QString::fromLatin1(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  GameOptions startOptions;
+  testing::RecordingNotices notices;
+  testing::ScriptedFileChooser chooser;
+  testing::TempFolder words, elsewhere;
+  QString wordsPath;
+  WordListWindow window;
+};
+
+TEST_F(WordListWindowTest, ImportShowsBothListsAndMovesToTheFilesFolder) {
+  elsewhere.enter();
+  importFile(wordsPath);
+  EXPECT_EQ(window.lineListBox()->toPlainText(), QStringLiteral("1  ab\n1  n. 甲\n2  cd\n2  v. 乙"));
+  EXPECT_EQ(window.tableListBox()->toPlainText(), QStringLiteral("ab\nn. 甲\n0\ncd\nv. 乙\n1"));
+  EXPECT_EQ(QDir::current().canonicalPath(), QDir(words.path()).canonicalPath());
+  EXPECT_EQ(chooser.filters, QStringList{QStringLiteral("文本文件（*.txt） (*.txt)")});
+  EXPECT_EQ(window.table().word[1], "cd");
+}
+
+TEST_F(WordListWindowTest, CancelClearsBothListsAndKeepsTheTable) {
+  importFile(wordsPath);
+  chooser.answers.push_back(std::nullopt);
+  click("Button1");
+  EXPECT_TRUE(window.lineListBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.tableListBox()->toPlainText().isEmpty());
+  EXPECT_EQ(window.table().word[0], "ab");
+}
+
+TEST_F(WordListWindowTest, AFileThatCannotBeOpenedShowsTheOpenError) {
+  importFile(words.file(QStringLiteral("missing.txt")));
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_EQ(notices.messages[0].text, QStringLiteral("打开文件出错!"));
+  EXPECT_EQ(notices.messages[0].caption, QStringLiteral("出错信息"));
+  EXPECT_TRUE(window.table().word[0].isEmpty());
+}
+
+TEST_F(WordListWindowTest, AnInvalidStartNumberKeepsTheOldOneAndShowsTheErrorBox) {
+  setStartNumber(QStringLiteral("3"));
+  EXPECT_EQ(window.startNumber(), 3);
+  setStartNumber(QStringLiteral("x1"));
+  EXPECT_EQ(window.startNumber(), 3);
+  EXPECT_EQ(notices.errors.size(), 1);
+  setStartNumber(QStringLiteral("-4"));
+  EXPECT_EQ(window.startNumber(), -4);
+}
+
+// Side files the player wrote earlier survive every import that does not write them.
+TEST_F(WordListWindowTest, SideFilesAreTouchedOnlyByAListModeImportWithSave) {
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile})
+    words.write(QString::fromLatin1(name), "earlier");
+
+  importFile(wordsPath);  // table mode
+  setStartNumber(QStringLiteral("0"));
+  importFile(wordsPath);  // list mode, save off
+  EXPECT_EQ(sideFile(kNumberedWordsFile), "earlier");
+  EXPECT_EQ(sideFile(kHardWordsFile), "earlier");
+
+  click("Button4");  // save on
+  importFile(wordsPath);
+  EXPECT_EQ(sideFile(kNumberedWordsFile), "1 ab   2 cd   ");
+  EXPECT_EQ(sideFile(kNumberedMeaningsFile), cp936("0 标题   1 n. 甲   2 v. 乙   "));
+  EXPECT_EQ(sideFile(kHardWordsFile), cp936("@cd\nv. 乙\n"));
+}
+
+TEST_F(WordListWindowTest, ReopeningTheWindowTurnsTheSwitchesOff) {
+  setStartNumber(QStringLiteral("0"));
+  click("Button4");
+  window.hide();
+  window.show();
+  importFile(wordsPath);
+  EXPECT_EQ(sideFile(kNumberedWordsFile), "<missing>");
+}
+
+TEST_F(WordListWindowTest, ASideFileThatCannotBeWrittenIsNamedAndTheImportGoesOn) {
+  QDir(words.path()).mkdir(QString::fromLatin1(kHardWordsFile));  // a folder in the file's place
+  const QString victim = elsewhere.write(QStringLiteral("victim.txt"), "not a side file");
+  QFile::link(victim, words.file(QString::fromLatin1(kNumberedMeaningsFile)));  // a link out of the folder
+  setStartNumber(QStringLiteral("0"));
+  click("Button4");
+  importFile(wordsPath);
+  const QStringList memo = window.lineListBox()->toPlainText().split(QLatin1Char('\n'));
+  EXPECT_EQ(memo.size(), 7);
+  EXPECT_EQ(memo.mid(5), (QStringList{QStringLiteral("无法写入文件 mdanci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它"),
+                                      QStringLiteral("无法写入文件 manci.txt：它不是普通文件（链接、管道、设备或文件夹），没有动它")}));
+  EXPECT_EQ(sideFile(kNumberedWordsFile), "1 ab   2 cd   ");
+  QFile target(victim);
+  ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+  EXPECT_EQ(target.readAll(), "not a side file");
+}
+
+// The short list of a teacher: its three characters are each, alone, valid two-byte UTF-8.
+TEST_F(WordListWindowTest, AShortListShowsItsMeaningsInGb2312AndInUtf8) {
+  const QString list = QStringLiteral("Words\r\n cat\r\nn. 猫\r\n water\r\nn. 水\r\n go\r\nvi. 去\r\n");
+  for (const QByteArray& file : {toCp936(list), list.toUtf8()}) {
+    importFile(words.write(QStringLiteral("short.txt"), file));
+    EXPECT_EQ(window.tableListBox()->toPlainText(), QStringLiteral("cat\nn. 猫\n0\nwater\nn. 水\n0\ngo\nvi. 去\n1"));
+    EXPECT_EQ(window.table().meaning[0], cp936("n. 猫"));
+  }
+}
+
+// A file that is no word list to import says why in the error box; nothing else changes.
+struct RefusedFile {
+  const char* name;
+  QString (*make)(const testing::TempFolder& folder);  // empty: not possible here
+  const char* reason;                                  // part of the box's text
+};
+void PrintTo(const RefusedFile& c, std::ostream* out) { *out << c.name; }
+
+class RefusedFileWindowTest : public WordListWindowTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedFileWindowTest, SaysWhyAndChangesNothing) {
+  importFile(wordsPath);  // the table holds ab and cd
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile})
+    words.write(QString::fromLatin1(name), "earlier");
+  const QString path = GetParam().make(elsewhere);
+  if (path.isEmpty()) GTEST_SKIP() << "not available here";
+  setStartNumber(QStringLiteral("0"));
+  click("Button4");  // list mode with save: the import that writes most
+  importFile(path);
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_TRUE(notices.messages[0].text.contains(QString::fromUtf8(GetParam().reason))) << notices.messages[0].text.toStdString();
+  EXPECT_EQ(notices.messages[0].caption, QStringLiteral("出错信息"));
+  EXPECT_TRUE(window.lineListBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.tableListBox()->toPlainText().isEmpty());
+  EXPECT_EQ(window.table().word[1], "cd");
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) EXPECT_EQ(sideFile(name), "earlier") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordListWindow, RefusedFileWindowTest,
+    ::testing::Values(
+        RefusedFile{"folder", [](const testing::TempFolder& f) { return f.path(); }, "不是普通文件"},
+        RefusedFile{"fifo",
+                    [](const testing::TempFolder& f) {
+                      const QString path = f.file(QStringLiteral("fifo.txt"));
+                      return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+                    },
+                    "不是普通文件"},
+        RefusedFile{"too_long_to_list",
+                    [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },
+                    "太长"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordListWindowTest, FontChoiceOfTheStartWindowPicksTheSplit) {
+  const QString path = words.write(QStringLiteral("long.txt"), "t\n responsibility\nn. x\n");
+  importFile(path);
+  EXPECT_EQ(window.table().wordLine1[0], "responsibil");  // fontChoice 1: odd
+  startOptions.fontChoice = 2;
+  importFile(path);
+  EXPECT_EQ(window.table().wordLine1[0], "responsib");
+}
+
+}  // namespace
+}  // namespace cizhen

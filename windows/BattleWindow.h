@@ -1,0 +1,123 @@
+#pragma once
+// The battle window: the board on a persistent picture, the "pass" button and the
+// network controls. It owns the game state and forwards its events to the battle rules.
+
+#include <functional>
+#include <memory>
+
+#include "battle/BattleContext.h"
+#include "battle/BattleState.h"
+#include "battle/BoardPictures.h"
+#include "platform/Canvas.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/InputGate.h"
+#include "battle/TurnEnd.h"
+#include "network/MessageAssembler.h"
+#include "network/MessageSender.h"
+#include "network/tcp/TcpLink.h"
+#include "platform/Pause.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace cizhen {
+
+class CanvasView;
+class Notices;
+class TcpLink;
+struct GameOptions;
+
+struct BattleWindowServices {
+  SoundPlayer& sound;
+  RandomSource& random;
+  const WordTable& words;
+  const GameOptions& startOptions;
+  Notices& notices;
+  std::function<QString()> playerName;  // the start window's name box
+  quint16 port = kGamePort;              // tests use a free one
+  Voice* voice = nullptr;                // speaks the word of a unit the player clicks
+};
+
+class BattleWindow final : public Form, private BattleWindowHooks {
+  Q_OBJECT
+ public:
+  BattleWindow(BattleWindowServices services, QWidget* parent = nullptr);
+  ~BattleWindow() override;
+
+  BattleState& state() { return state_; }
+  const BattleState& state() const { return state_; }
+  BattleContext& battle() { return context_; }
+  const Canvas& canvas() const { return canvas_; }
+  QPlainTextEdit* memo() const { return Memo1; }
+
+  // The handlers of the window's events and controls.
+  void FormActivate() override { startGame(); }
+  void FormPaint() { paintWindow(); }
+  void FormMouseDown(QPoint position) { pressAt(position); }
+  void Button1Click() { pass(); }
+  void Button2Click() { chooseNetAction(); }
+  void Button3Click() { runChosenNetAction(); }
+
+  // A new game with the start window's choices, on a window cleared of the last one.
+  void startGame();
+  // Fills the picture with the window's background and paints the whole window on it.
+  void paintWindow();
+  // A press of any mouse button at a point of the board.
+  void pressAt(QPoint position);
+  // "pass": the end of the turn.
+  void pass();
+  // "net" chooses what "on" does next; "on" does it.
+  void chooseNetAction();
+  void runChosenNetAction();
+  TcpLink& link() { return *link_; }
+
+  // The quiz that the turn end opens; the connection the turn is handed over on.
+  void setQuiz(QuizLink& quiz) { quiz_ = &quiz; }
+
+ protected:
+  bool event(QEvent* event) override;
+  // The window manager's close button: a game under way is not thrown away without asking.
+  void closeEvent(QCloseEvent* event) override;
+  // The window closes: its sockets are closed with it.
+  void done(int result) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void setCaption(const QString& caption) override { setWindowTitle(caption); }
+  void appendNotice(const QString& line) override;
+  void requestClose() override { closeRequested_ = true; }
+  // Paints once after the events that reveal the window, however many arrive together.
+  void requestPaint();
+  void buildControls();
+  void received(const QByteArray& bytes, bool fromServerPeer);
+  // The game's peer came or went: what it left half-sent is forgotten, and a
+  // game under way cannot go on without it.
+  void peerChanged(bool joined);
+  void forgetPartialMessages();
+
+  BattleWindowServices services_;
+  BattleState state_;
+  Canvas canvas_;
+  BoardPictures pictures_;
+  BlockingPause pause_;
+  BattleContext context_;
+  CanvasView* view_ = nullptr;
+  bool paintRequested_ = false;
+  bool closeRequested_ = false;
+  bool peerGone_ = false;  // the opponent left a game under way: nothing more can happen in it
+  // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
+  InputGate gate_{*this};
+  std::unique_ptr<TcpLink> link_;
+  std::unique_ptr<MessageSender> sender_;  // the turn end's records, as messages on link_
+  MessageAssembler fromServerPeer_, fromClient_;  // new for every connection and every game
+  QuizLink* quiz_ = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+};
+using TForm4 = BattleWindow;
+
+}  // namespace cizhen

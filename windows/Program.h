@@ -1,0 +1,50 @@
+#pragma once
+// One run of the game: the shared services and the six windows, created in a fixed order
+// (start window, about box, word list, battle, rules, quiz) and destroyed in reverse.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "windows/ProgramWindows.h"
+#include "vocabulary/MissedWordsBook.h"
+
+namespace cizhen {
+
+class FileChooser;
+class Notices;
+class RandomSource;
+class SoundPlayer;
+class Voice;
+
+struct ProgramServices {
+  Notices& notices;
+  RandomSource& random;
+  SoundPlayer& sound;
+  FileChooser& fileChooser;
+  Voice& voice;
+  std::optional<std::uint16_t> testPort = std::nullopt;  // network games on another port than the game's own
+};
+
+class Program {
+ public:
+  explicit Program(ProgramServices services);
+  ~Program();
+
+  const ProgramWindows& windows() const { return windows_; }
+  // Only the start window is shown; closing it ends the run.
+  void show();
+
+ private:
+  ProgramServices services_;
+  MissedWordsBook missedWords_{MissedWordsBook::defaultPath()};
+  ProgramWindows windows_;
+  std::unique_ptr<StartWindow> start_;
+  std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<WordListWindow> wordList_;
+  std::unique_ptr<BattleWindow> battle_;
+  std::unique_ptr<RulesWindow> rules_;
+  std::unique_ptr<QuizWindow> quiz_;
+};
+
+}  // namespace cizhen

@@ -1,0 +1,122 @@
+#include "windows/QuizWindow.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/qt/Controls.h"
+#include "platform/Cp936.h"
+#include "platform/Fonts.h"
+#include "battle/GameOptions.h"
+#include "platform/Notices.h"
+
+namespace cizhen {
+
+namespace {
+const QString kTitle = QStringLiteral("WD词阵对弈");
+// Ten questions, each shown and then answered for one wait.
+constexpr int kAutomaticRunMs = 10 * 2 * Quiz::kAutoRunWaitMs;
+}  // namespace
+
+QuizWindow::QuizWindow(QuizWindowServices services, QWidget* parent)
+    : Form(QStringLiteral("Form6"), kTitle, {618, 454}, parent),
+      startOptions_(services.startOptions),
+      notices_(services.notices),
+      quiz_({services.words, services.battle, services.random, pause_, *this, services.voice, services.missed}) {
+  buildControls();
+  // Escape is the quiz's EXIT; Return presses no button the player has not chosen.
+  setCloseKeys(CloseKeys::EscapeOnly);
+  pause_.setTicker([this](int stepMs) {
+    showBusyCaption();
+    busyLeftMs_ = std::max(0, busyLeftMs_ - stepMs);
+  });
+}
+
+void QuizWindow::buildControls() {
+  const QString song = QStringLiteral("宋体");
+  Memo1 = place(new QPlainTextEdit(this), "Memo1", {8, 8, 489, 409}, {gameFontPixels(song, 16), {}});
+  Memo1->setReadOnly(true);
+  const ControlLook plain{gameFontPixels(song, 13), {}};
+  auto button = [&](const char* name, QRect geometry, const QString& caption, const ControlLook& look, auto handler) {
+    auto* control = place(new QPushButton(caption, this), name, geometry, look);
+    connect(control, &QPushButton::clicked, this, handler);
+    buttons_.append(control);
+  };
+  button("Button7", {520, 32, 73, 25}, QStringLiteral("自动10题"), plain,
+         [this] { runBusy(Busy::AutomaticRun, kAutomaticRunMs, [this] { quiz_.runAutoQuestions(); }); });
+  button("Button8", {528, 80, 57, 25}, QStringLiteral("列单词"), plain, [this] { quiz_.listWords(); });
+  button("Button1", {528, 128, 57, 25}, QStringLiteral("多出题"), {plain.font, kRed}, [this] { quiz_.toggleMoreQuestions(); });
+  const char* answers[] = {"Button3", "Button4", "Button5", "Button6"};
+  for (int n = 1; n <= 4; ++n)
+    button(answers[n - 1], {536, 176 + 48 * (n - 1), 41, 25}, QString::number(n), plain, [this, n] { answer(n); });
+  button("Button2", {528, 368, 57, 25}, QStringLiteral("EXIT"), plain, [this] { reject(); });
+}
+
+void QuizWindow::beginQuiz() {
+  setWindowTitle(kTitle);
+  closeWhenIdle_ = false;
+  quiz_.openQuiz(startOptions_.opponentChoice);
+  // The focus on no button: a key pressed as the window opens answers nothing and starts no run.
+  Memo1->setFocus(Qt::OtherFocusReason);
+  if (quiz_.hasTooFewWords()) {
+    // Told once the window is up, then closed: the turn end that opened it goes on.
+    QTimer::singleShot(0, this, [this] {
+      if (notices_)
+        notices_->messageBox(QStringLiteral("词表里的单词太少，至少要 4 个才能出题。请从 File → 选新单词 导入词表。"), kTitle);
+      reject();
+    });
+  }
+}
+
+void QuizWindow::answer(int choice) {
+  // In more-questions mode every answer is followed by a wait before the next question.
+  if (quiz_.moreQuestionsMode())
+    runBusy(Busy::NextQuestion, Quiz::kAnswerWaitMs, [this, choice] { quiz_.answer(choice); });
+  else
+    quiz_.answer(choice);
+}
+
+void QuizWindow::runBusy(Busy busy, int plannedMs, const std::function<void()>& handler) {
+  if (isBusy()) return;
+  {
+    InputGate::Hold hold(gate_);
+    busy_ = busy;
+    busyLeftMs_ = plannedMs;
+    for (QPushButton* button : buttons_) button->setEnabled(false);
+    handler();
+    busy_ = Busy::No;
+    for (QPushButton* button : buttons_) button->setEnabled(true);
+    Memo1->setFocus(Qt::OtherFocusReason);
+  }
+  setWindowTitle(kTitle);
+  if (closeWhenIdle_) {
+    closeWhenIdle_ = false;
+    reject();
+  }
+}
+
+void QuizWindow::showBusyCaption() {
+  const int seconds = (busyLeftMs_ + 999) / 1000;
+  QString caption = kTitle + QStringLiteral("  ") +
+                    (busy_ == Busy::AutomaticRun ? QStringLiteral("自动10题进行中，还剩 %1 秒").arg(seconds)
+                                                 : QStringLiteral("%1 秒后出下一题").arg(seconds));
+  if (closeWhenIdle_) caption += QStringLiteral("  本轮结束后关闭");
+  setWindowTitle(caption);
+}
+
+void QuizWindow::closeEvent(QCloseEvent* event) {
+  if (isBusy()) {
+    event->ignore();
+    closeWhenIdle_ = true;
+    showBusyCaption();  // said at once, not at the next second
+    return;
+  }
+  Form::closeEvent(event);
+}
+
+void QuizWindow::clear() { Memo1->clear(); }
+
+void QuizWindow::append(const QByteArray& cp936Line) { Memo1->appendPlainText(fromCp936(cp936Line)); }
+
+}  // namespace cizhen

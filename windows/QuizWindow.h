@@ -1,0 +1,82 @@
+#pragma once
+// The quiz window: four-choice questions on the meanings of the words. The turn end
+// opens it; a right answer to its first question promotes one of the player's units.
+
+#include <QList>
+
+#include "battle/TurnEnd.h"
+#include "platform/qt/EventLoopPause.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/InputGate.h"
+#include "vocabulary/Quiz.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace cizhen {
+
+class MissedWords;
+class Notices;
+class Voice;
+struct GameOptions;
+
+struct QuizWindowServices {
+  const WordTable& words;
+  BattleState& battle;
+  RandomSource& random;
+  const GameOptions& startOptions;
+  Notices* notices = nullptr;     // says when the table has too few words to ask
+  Voice* voice = nullptr;         // speaks each question's word
+  MissedWords* missed = nullptr;  // keeps the words answered wrongly
+};
+
+class QuizWindow final : public Form, public QuizLink, private QuizPage {
+  Q_OBJECT
+ public:
+  explicit QuizWindow(QuizWindowServices services, QWidget* parent = nullptr);
+
+  void showQuiz() override { showModal(); }
+  int promotedSlot() const override { return quiz_.promotedSlot; }
+  void clearPromotedSlot() override { quiz_.promotedSlot = 0; }
+
+  Quiz& quiz() { return quiz_; }
+  QPlainTextEdit* memo() const { return Memo1; }
+  // The quiz's waits; tests shorten them.
+  EventLoopPause& waits() { return pause_; }
+  bool isBusy() const { return busy_ != Busy::No; }
+
+  void FormActivate() override { beginQuiz(); }
+
+ protected:
+  // While a wait runs, a close request is taken note of and carried out when the wait is over.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  enum class Busy { No, NextQuestion, AutomaticRun };
+
+  void clear() override;
+  void append(const QByteArray& cp936Line) override;
+  void buildControls();
+  // The window opens: the quiz starts over with its first question, or, with too few words,
+  // says so and closes.
+  void beginQuiz();
+  // Runs a handler that waits `plannedMs` in all: the buttons rest, input is dropped, and the
+  // caption counts the seconds down.
+  void runBusy(Busy busy, int plannedMs, const std::function<void()>& handler);
+  void showBusyCaption();
+  void answer(int choice);
+
+  const GameOptions& startOptions_;
+  Notices* notices_;
+  EventLoopPause pause_;
+  Quiz quiz_;
+  InputGate gate_{*this};
+  Busy busy_ = Busy::No;
+  int busyLeftMs_ = 0;
+  bool closeWhenIdle_ = false;
+  QPlainTextEdit* Memo1 = nullptr;
+  QList<QPushButton*> buttons_;
+};
+using TForm6 = QuizWindow;
+
+}  // namespace cizhen

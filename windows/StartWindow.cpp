@@ -1,0 +1,215 @@
+#include "windows/StartWindow.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include "platform/PlayerSettings.h"
+#include <QShowEvent>
+#include <QStatusBar>
+
+#include "platform/qt/BoldLabel.h"
+#include "platform/qt/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Notices.h"
+#include "platform/Voice.h"
+#include "windows/BattleWindow.h"
+#include "battle/BoardPainter.h"
+#include "battle/Practice.h"
+#include "windows/AboutBox.h"
+#include "windows/ProgramWindows.h"
+#include "vocabulary/MissedWordsBook.h"
+#include "windows/RulesWindow.h"
+#include "windows/WordListWindow.h"
+
+namespace cizhen {
+
+namespace {
+const QString kHei = QStringLiteral("黑体");
+const QString kVoiceKey = QStringLiteral("voice/on");
+// Darker than the title colours, so that lines of small text stay readable on the light window.
+const QColor kDarkTeal{0, 118, 118};
+const QColor kDarkGreen{0, 128, 0};
+const QColor kGrey{90, 90, 90};
+
+ControlLook look(int pixels, QColor color = {}, bool bold = false, bool italic = false) {
+  QFont font = gameFontPixels(kHei, pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return {font, color};
+}
+}  // namespace
+
+StartWindow::StartWindow(ProgramWindows& windows, StartWindowServices services) : windows_(windows), services_(services) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("WD飞鸿词阵对弈网络版V1.0"));
+  move(72, 77);
+  buildMenu();
+  auto* client = new QWidget(this);
+  client->setFixedSize(652, 429);
+  buildControls(client);
+  setCentralWidget(client);
+}
+
+void StartWindow::buildMenu() {
+  QMenuBar* MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* File1 = MainMenu1->addMenu(QStringLiteral("File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  File1->addAction(QStringLiteral("选新单词"), this, &StartWindow::N1Click)->setObjectName(QStringLiteral("N1"));
+  File1->addAction(QStringLiteral("新的游戏"), this, &StartWindow::N2Click)->setObjectName(QStringLiteral("N2"));
+  File1->addSeparator();
+  voiceSwitch_ = File1->addAction(QStringLiteral("读单词"));
+  voiceSwitch_->setObjectName(QStringLiteral("Voice1"));
+  voiceSwitch_->setCheckable(true);
+  voiceSwitch_->setChecked(PlayerSettings().value(kVoiceKey, true).toBool());
+  services_.voice.setEnabled(voiceSwitch_->isChecked());
+  connect(voiceSwitch_, &QAction::toggled, this, &StartWindow::VoiceClick);
+  File1->addAction(QStringLiteral("错词本"), this, &StartWindow::MissedClick)->setObjectName(QStringLiteral("Missed1"));
+  File1->addAction(QStringLiteral("清空错词本"), this, &StartWindow::ClearMissedClick)->setObjectName(QStringLiteral("ClearMissed1"));
+  File1->addSeparator();
+  File1->addAction(QStringLiteral("Exit"), this, &StartWindow::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
+  QMenu* Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  Help1->addAction(QStringLiteral("游戏规则"), this, &StartWindow::N3Click)->setObjectName(QStringLiteral("N3"));
+  Help1->addAction(QStringLiteral("作者"), this, &StartWindow::N4Click)->setObjectName(QStringLiteral("N4"));
+}
+
+void StartWindow::buildControls(QWidget* client) {
+  place(new BoldLabel(QStringLiteral("飞鸿词阵对弈"), client), "Label1", {104, 32, 449, 64}, look(64, kLime, true));
+  place(new QLabel(QStringLiteral("WD  网络版V1.0"), client), "Label3", {208, 120, 261, 20}, look(16, kRed, false, true));
+  place(new QLabel(QStringLiteral("古有围棋、象棋！今有飞鸿战棋！"), client), "Label5", {144, 256, 405, 27}, look(27, kRed));
+  auto* Panel3 = place(new QLabel(QStringLiteral("你的名字"), client), "Panel3", {112, 312, 65, 25}, look(13, kAqua));
+  Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel3->setAlignment(Qt::AlignCenter);
+  Edit5 = place(new QLineEdit(QStringLiteral("电闪雷鸣"), client), "Edit5", {208, 312, 65, 21}, look(11, kBlack));
+
+  struct ButtonSpec {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+    ControlLook look;
+    void (StartWindow::*handler)();
+  };
+  const ButtonSpec buttons[] = {
+      {"Button5", {112, 352, 65, 25}, "选对手", look(13, kAqua), &StartWindow::Button5Click},
+      {"Button2", {208, 352, 65, 25}, "难度1", look(13), &StartWindow::Button2Click},
+      {"Button3", {304, 352, 65, 25}, "难度2", look(13), &StartWindow::Button3Click},
+      {"Button4", {400, 352, 65, 25}, "难度3", look(13), &StartWindow::Button4Click},
+      {"Button1", {496, 352, 65, 25}, "字体", look(13, kLime, false, true), &StartWindow::Button1Click},
+      {"Button6", {576, 352, 65, 25}, "练习", look(13), &StartWindow::Button6Click},
+  };
+  // The four difficulty buttons show the chosen one pressed.
+  difficultyButtons_ = new QButtonGroup(this);
+  const int difficultyOf[] = {-1, 1, 2, 3, -1, kPracticeDifficulty};
+  int index = 0;
+  for (const ButtonSpec& entry : buttons) {
+    auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), client), entry.name, entry.geometry, entry.look);
+    connect(button, &QPushButton::clicked, this, entry.handler);
+    if (const int difficulty = difficultyOf[index++]; difficulty >= 0) {
+      button->setCheckable(true);
+      difficultyButtons_->addButton(button, difficulty);
+    }
+  }
+  findChild<QPushButton*>(QStringLiteral("Button6"))->setToolTip(QStringLiteral("难度0：练习。和电脑下，答对“多出题”的题可得金币"));
+  // The board font, named in itself under "字体".
+  fontName_ = place(new QLabel(client), "FontName", {480, 379, 97, 20}, look(13, kDarkGreen));
+  fontName_->setAlignment(Qt::AlignCenter);
+  // The words the units will carry, so that two players can check they share a list.
+  wordList_ = place(new QLabel(client), "WordList", {64, 160, 524, 22}, look(16, kDarkTeal));
+  wordList_->setAlignment(Qt::AlignCenter);
+  wordNotice_ = place(new QLabel(client), "WordNotice", {64, 186, 524, 40}, look(13, kGrey));
+  wordNotice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  wordNotice_->setWordWrap(true);
+
+  StatusBar1 = place(new QStatusBar(client), "StatusBar1", {0, 400, 652, 29});
+  StatusBar1->setSizeGripEnabled(false);
+}
+
+void StartWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Only the first showing at start-up activates; returning from a modal window does not.
+  if (!activated_) {
+    activated_ = true;
+    FormActivate();
+  }
+}
+
+void StartWindow::resetOptions() {
+  activateStartOptions(options_, statusText_);
+  showStatus();
+  showChoices();
+}
+
+void StartWindow::chooseFont() {
+  chooseNextFont(options_);
+  showChoices();
+}
+
+void StartWindow::chooseDifficulty(int difficulty) {
+  options_.difficulty = difficulty;
+  showChoices();
+}
+
+void StartWindow::showChoices() {
+  if (QAbstractButton* chosen = difficultyButtons_->button(options_.difficulty)) chosen->setChecked(true);
+  const QString font = boardFontName(options_.fontChoice);
+  fontName_->setText(font);
+  fontName_->setFont(gameFontPixels(font, 13));
+}
+
+void StartWindow::choosePractice() {
+  chooseDifficulty(kPracticeDifficulty);
+  // Unlike the other levels this one changes the rules, so the player is told what it does.
+  statusText_ = !isNetworkGame(options_.opponentChoice) ? QStringLiteral("  练习：答对“多出题”的题可得金币")
+                                             : QStringLiteral("  练习只用于和电脑下");
+  showStatus();
+}
+
+void StartWindow::chooseOpponent() {
+  chooseNextOpponent(options_, statusText_);
+  showStatus();
+}
+
+void StartWindow::showStatus() { StatusBar1->showMessage(statusText_); }
+
+QString StartWindow::playerName() const { return Edit5->text(); }
+
+void StartWindow::openWordList() {
+  windows_.wordList->showModal();
+  wordNotice_->clear();
+  showWordList();
+}
+
+void StartWindow::showStartingWords(const QString& notice) {
+  wordNotice_->setText(notice);
+  showWordList();
+}
+
+void StartWindow::showWordList() {
+  const std::optional<LoadedWordList>& list = windows_.wordList->loadedList();
+  wordList_->setText(list ? describeWordList(*list) : QStringLiteral("还没有词表"));
+}
+
+void StartWindow::switchVoice(bool on) {
+  services_.voice.setEnabled(on);
+  PlayerSettings().setValue(kVoiceKey, on);
+}
+
+void StartWindow::openMissedWords() {
+  windows_.wordList->showMissedWords(services_.missedWords);
+  wordNotice_->clear();
+  showWordList();
+}
+
+void StartWindow::clearMissedWords() {
+  if (!services_.notices.question(QStringLiteral("清空错词本？里面的词都会删去。"), QStringLiteral("错词本"))) return;
+  const QString problem = services_.missedWords.clear();
+  if (!problem.isEmpty()) services_.notices.messageBox(problem, QStringLiteral("出错信息"));
+}
+void StartWindow::openBattle() { windows_.battle->showModal(); }
+void StartWindow::openRules() { windows_.rules->showModal(); }
+void StartWindow::openAbout() { windows_.about->showModal(); }
+
+}  // namespace cizhen

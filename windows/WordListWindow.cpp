@@ -1,0 +1,135 @@
+#include "windows/WordListWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/qt/Controls.h"
+#include "platform/Cp936.h"
+#include "platform/FileChooser.h"
+#include "platform/Fonts.h"
+#include "platform/Notices.h"
+#include "battle/GameOptions.h"
+#include "vocabulary/MissedWordsBook.h"
+#include "vocabulary/WordFileImport.h"
+
+namespace cizhen {
+
+const QString WordListWindow::kFilter = QStringLiteral("文本文件（*.txt） (*.txt)");
+
+namespace {
+
+std::optional<int> parseDecimal(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok, 10);
+  return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+}  // namespace
+
+WordListWindow::WordListWindow(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
+    : Form(QStringLiteral("Form3"), QStringLiteral("WD词阵对弈"), {771, 459}, parent),
+      startOptions_(startOptions), notices_(notices), chooser_(chooser) {
+  const QString song = QStringLiteral("宋体");
+  QFont memoFont = gameFontPixels(song, 16);
+  memoFont.setBold(true);
+  Memo1 = place(new QPlainTextEdit(this), "Memo1", {8, 8, 465, 409}, {memoFont, {}});
+  Memo2 = place(new QPlainTextEdit(this), "Memo2", {488, 176, 265, 241}, {gameFontPixels(song, 13), {}});
+  for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  }
+  place(new QLabel(QStringLiteral("单词起始数"), this), "Label2", {504, 112, 80, 16}, {gameFontPixels(song, 13), {}});
+  MaskEdit1 = place(new QLineEdit(QStringLiteral("1"), this), "MaskEdit1", {512, 136, 57, 21}, {gameFontPixels(song, 13), {}});
+  MaskEdit1->setMaxLength(5);
+
+  QFont bold = gameFontPixels(song, 13);
+  bold.setBold(true);
+  const struct {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+    QFont font;
+    void (WordListWindow::*handler)();
+  } buttons[] = {
+      {"Button1", {504, 24, 75, 25}, "新的单词", gameFontPixels(song, 13), &WordListWindow::Button1Click},
+      {"Button2", {504, 72, 75, 25}, "定起始数", gameFontPixels(song, 13), &WordListWindow::Button2Click},
+      {"Button5", {584, 136, 41, 25}, "难词", gameFontPixels(song, 13), &WordListWindow::Button5Click},
+      {"Button4", {672, 24, 65, 25}, "save", bold, &WordListWindow::Button4Click},
+  };
+  for (const auto& entry : buttons) {
+    auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), this), entry.name, entry.geometry, {entry.font, {}});
+    connect(button, &QPushButton::clicked, this, entry.handler);
+  }
+}
+
+void WordListWindow::resetSwitches() {
+  saveToggle_ = 0;
+  hardWordToggle_ = 0;
+}
+
+void WordListWindow::importChosenFile() {
+  const ImportOptions options{startNumber_, saveToggle_, hardWordToggle_, startOptions_.fontChoice};
+  Memo1->clear();
+  Memo2->clear();
+  const std::optional<QString> path = chooser_.chooseFile(this, kFilter);
+  if (!path) return;
+  // The chosen file's folder becomes the current directory; the side files are written there.
+  QDir::setCurrent(QFileInfo(*path).absolutePath());
+  const WordFileImport outcome = runWordFileImport(*path, options, table_, QDir::current());
+  if (!outcome.result) {
+    // A file that is no word list to import (a folder, a FIFO, one far too long) says why.
+    notices_.messageBox(refusalNotice(outcome.refusal, *path), QStringLiteral("出错信息"));
+    return;
+  }
+  fill(Memo1, outcome.result->lineList);
+  fill(Memo2, outcome.result->tableList);
+  remember(*path, *outcome.result);
+}
+
+// An import that filled the table is the one the next start-up repeats.
+void WordListWindow::remember(const QString& path, const ImportResult& result) {
+  if (startNumber_ < 1 || result.slotsWritten == 0) return;
+  const bool hard = hardWordToggle_ % 2 != 0;
+  rememberImport({path, startNumber_, hard});
+  loaded_ = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
+}
+
+QString WordListWindow::loadWordsAtStartUp() {
+  const StartingWords starting = loadStartingWords(table_, startOptions_.fontChoice);
+  loaded_ = starting.list;
+  return starting.notice;
+}
+
+void WordListWindow::showMissedWords(const MissedWordsBook& book) {
+  chooser_.suggest(book.path());
+  Memo1->clear();
+  Memo2->clear();
+  QStringList lines{QStringLiteral("错词本：%1").arg(book.path()),
+                    QStringLiteral("导入：按“难词”，再按“新的单词”，在对话框里选这个文件"), QString()};
+  int number = 0;
+  for (const MissedWordsBook::Entry& entry : book.entries())
+    lines.append(QStringLiteral("%1  %2  %3").arg(++number).arg(fromCp936(entry.word), fromCp936(entry.meaning)));
+  if (number == 0) lines.append(QStringLiteral("（还没有答错的词）"));
+  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  showModal();
+}
+
+void WordListWindow::takeStartNumber() {
+  const std::optional<int> value = parseDecimal(MaskEdit1->text());
+  if (!value) {
+    notices_.errorBox(QStringLiteral("'%1' 不是有效的整数").arg(MaskEdit1->text()));
+    return;
+  }
+  startNumber_ = *value;
+}
+
+// A text box is filled in one go: appending line by line is slow for long lists.
+void WordListWindow::fill(QPlainTextEdit* memo, const QList<QByteArray>& lines) {
+  memo->setPlainText(fromCp936(lines.join('\n')));
+}
+
+}  // namespace cizhen

@@ -1,0 +1,80 @@
+#pragma once
+// The word-list window: imports word files into the word table, which it owns and
+// hands by reference to the battle and the quiz.
+
+#include <optional>
+
+#include "platform/qt/Form.h"
+#include "vocabulary/StartingWords.h"
+#include "vocabulary/WordImport.h"
+#include "battle/WordTable.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace cizhen {
+
+class FileChooser;
+class MissedWordsBook;
+class Notices;
+struct GameOptions;
+
+class WordListWindow final : public Form {
+  Q_OBJECT
+ public:
+  WordListWindow(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent = nullptr);
+
+  WordTable& table() { return table_; }
+  const WordTable& table() const { return table_; }
+  int startNumber() const { return startNumber_; }
+  // The list the table holds: loaded at start-up or imported since.
+  const std::optional<LoadedWordList>& loadedList() const { return loaded_; }
+  // At start-up: the list imported last time, else a shipped one. Returns the line that tells
+  // the player a shipped list stood in; empty when the player's own list was loaded.
+  QString loadWordsAtStartUp();
+  // Opens the window on the book of missed words: its words listed, and the file dialog of
+  // "新的单词" opening on the book, so one click imports it.
+  void showMissedWords(const MissedWordsBook& book);
+
+  // The handlers of the window's events and buttons.
+  void FormActivate() override { resetSwitches(); }
+  void Button1Click() { importChosenFile(); }
+  void Button2Click() { takeStartNumber(); }
+  void Button4Click() { toggleSave(); }
+  void Button5Click() { toggleHardWords(); }
+
+  // Each opening starts with "save" and "难词" off.
+  void resetSwitches();
+  // "新的单词": the file the player chooses is imported into the table and listed.
+  void importChosenFile();
+  // "定起始数": the start number from its box, unless the box holds no integer.
+  void takeStartNumber();
+  // "save" and "难词" are on while pressed an odd number of times.
+  void toggleSave() { ++saveToggle_; }
+  void toggleHardWords() { ++hardWordToggle_; }
+
+  // The box of every line the import took, and the box of the table's entries.
+  QPlainTextEdit* lineListBox() const { return Memo1; }
+  QPlainTextEdit* tableListBox() const { return Memo2; }
+
+  static const QString kFilter;
+
+ private:
+  void fill(QPlainTextEdit* memo, const QList<QByteArray>& lines);
+  void remember(const QString& path, const ImportResult& result);
+
+  const GameOptions& startOptions_;
+  Notices& notices_;
+  FileChooser& chooser_;
+  WordTable table_;
+  int startNumber_ = 1;
+  int saveToggle_ = 0;
+  int hardWordToggle_ = 0;
+  std::optional<LoadedWordList> loaded_;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  QLineEdit* MaskEdit1 = nullptr;
+};
+using TForm3 = WordListWindow;
+
+}  // namespace cizhen
