@@ -26,13 +26,13 @@ struct UnitRoster {
   explicit UnitRoster(int slots) : capacity(slots) {}
 
   int capacity;
-  std::array<int, kRedSlots> wordIndex{};    // word table slot of the unit's word; -1 an empty slot
+  std::array<int, kRedSlots> wordIndex{};  // word table slot of the unit's word; -1 an empty slot
   std::array<int, kRedSlots> column{};
   std::array<int, kRedSlots> row{};
   std::array<int, kRedSlots> rank{};         // restTurns * 100 + level * 10 + grade
   std::array<int, kRedSlots> aiOrder{};      // computer only: tens digit march order, units digit attacks
   std::array<int, kRedSlots> turnActions{};  // units digit moves this pass, tens digit attacks this pass
-  int slotLimit = 0;                          // loops over the roster run from slot 0 to slotLimit - 1
+  int slotLimit = 0;                         // loops over the roster run from slot 0 to slotLimit - 1
   std::array<float, kRedSlots> health{};     // 100 full; 0 or less dead
 
   bool isSlot(int slot) const { return slot >= 0 && slot < capacity; }
@@ -81,9 +81,9 @@ struct BattleState {
   int sendDelayMs = 0;
   // The local clicks of this turn that the other machine replays: the move sent at the pass.
   MoveRecord outgoingMove;
-  int difficulty = 1;  // 1 to 3: the size of the computer's first army; 0 the practice level
+  int difficulty = 1;           // 1 to 3: the size of the computer's first army; 0 the practice level
   int practiceAnswersPaid = 0;  // practice level: right answers paid since the quiz opened
-  int blueWordDirection = 0;  // below 5 blue words count up, else down
+  int blueWordDirection = 0;    // below 5 blue words count up, else down
   ComputerMemory computer;
   int year = 0;
   UnitRoster redRoster{kRedSlots};

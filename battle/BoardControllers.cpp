@@ -91,7 +91,8 @@ void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
   const int slot = slotOf(s.unitAt(origin));
   const UnitRoster& roster = s.roster(side.mover);
   const int rank = roster.rank[slot];
-  if (!isWithinMove(origin, click.target, gradeOf(rank)) || restTurnsOf(rank) != 0 || s.selection.clickState == ClickState::JustAttacked) return;
+  if (!isWithinMove(origin, click.target, gradeOf(rank)) || restTurnsOf(rank) != 0 || s.selection.clickState == ClickState::JustAttacked)
+    return;
   if (roster.turnActions[slot] % 10 != 0 || !(roster.health[slot] > 0.0f)) return;
 
   click.acted = true;
@@ -123,11 +124,9 @@ int clickBoard(BattleContext& battle, const SideAspects& side, int x, int y, boo
   if (s.selection.clickState == ClickState::JustAttacked) s.selection.clickState = ClickState::Idle;
   const QPoint selected = selectedCell(s);
   const bool selectedOnBoard = isOnBoard(selected.x(), selected.y());
-  Click click{target,
-              manhattanDistance(target.x(), target.y(), selected.x(), selected.y()),
+  Click click{target, manhattanDistance(target.x(), target.y(), selected.x(), selected.y()),
               std::abs(target.x() - selected.x()) == 1 && std::abs(target.y() - selected.y()) == 1,
-              selectedOnBoard ? slotOf(s.unitAt(selected)) : -1,
-              s.selection.unitSelected};
+              selectedOnBoard ? slotOf(s.unitAt(selected)) : -1, s.selection.unitSelected};
 
   tryAttack(battle, side, click);
   trySelect(battle, side, click);

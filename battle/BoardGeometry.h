@@ -30,8 +30,12 @@ inline constexpr int unitCode(Side side, int grade, int slot) {
 }
 inline constexpr int imageCode(int unit) { return unit / 100; }
 inline constexpr int slotOf(int unit) { return unit % 100; }
-inline constexpr bool isRedUnit(int unit) { return imageCode(unit) >= kRedImageBase && imageCode(unit) < kRedImageBase + kImageCodesPerSide; }
-inline constexpr bool isBlueUnit(int unit) { return imageCode(unit) >= kBlueImageBase && imageCode(unit) < kBlueImageBase + kImageCodesPerSide; }
+inline constexpr bool isRedUnit(int unit) {
+  return imageCode(unit) >= kRedImageBase && imageCode(unit) < kRedImageBase + kImageCodesPerSide;
+}
+inline constexpr bool isBlueUnit(int unit) {
+  return imageCode(unit) >= kBlueImageBase && imageCode(unit) < kBlueImageBase + kImageCodesPerSide;
+}
 inline constexpr bool isUnitOf(Side side, int unit) { return side == Side::Red ? isRedUnit(unit) : isBlueUnit(unit); }
 
 // Site codes: identity * 10 + kind digit; a capture keeps the identity.

@@ -7,9 +7,9 @@
 #include "battle/BoardGeometry.h"
 #include "battle/ImageCodes.h"
 #include "battle/Media.h"
+#include "battle/WordTable.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 

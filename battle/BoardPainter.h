@@ -17,7 +17,8 @@ struct BoardView {
   BoardView(const BattleState& state, Canvas& canvas, const BoardPictures& pictures, const WordTable& words)
       : state(state), canvas(canvas), pictures(pictures), words(words) {}
   // A rule that draws what it changed hands its battle over as it is.
-  BoardView(const BattleContext& battle) : BoardView(battle.state, battle.canvas, battle.pictures, battle.words) {}  // NOLINT: implicit on purpose
+  BoardView(const BattleContext& battle)
+      : BoardView(battle.state, battle.canvas, battle.pictures, battle.words) {}  // NOLINT: implicit on purpose
 
   const BattleState& state;
   Canvas& canvas;

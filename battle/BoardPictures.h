@@ -11,8 +11,23 @@ namespace cizhen {
 
 // The pictures, in the order the game declares them.
 enum class Picture {
-  Site1, Site2, Site3, Site4, Site5, Site7, Site8, Selection,
-  Red0, Red3, Red1, Red2, Blue0, Blue3, Blue1, Blue2, Count
+  Site1,
+  Site2,
+  Site3,
+  Site4,
+  Site5,
+  Site7,
+  Site8,
+  Selection,
+  Red0,
+  Red3,
+  Red1,
+  Red2,
+  Blue0,
+  Blue3,
+  Blue1,
+  Blue2,
+  Count
 };
 
 class BoardPictures {

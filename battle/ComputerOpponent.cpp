@@ -5,12 +5,12 @@
 
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
-#include "battle/ImageCodes.h"
-#include "battle/Practice.h"
-#include "battle/Promotion.h"
 #include "battle/Fight.h"
+#include "battle/ImageCodes.h"
 #include "battle/MovePainter.h"
 #include "battle/MoveStep.h"
+#include "battle/Practice.h"
+#include "battle/Promotion.h"
 #include "platform/RandomSource.h"
 
 namespace cizhen {
@@ -22,7 +22,6 @@ constexpr int kDestinationAttempts = 8;
 // Passes in a row without a blue unit on the board and without a red gain before the computer
 // stops waiting: its units wander towards their own rows and may never meet blue's last town.
 constexpr int kStalledPassesBeforeSiege = 50;
-
 
 // A site of kind 1 to 5: either headquarters or any town.
 bool isTownOrHeadquarters(int site) { return site > 0 && kindDigit(site) < 6; }
@@ -88,9 +87,8 @@ struct RedUnit {
 // A. The first neighbour the unit may attack. Returns false when the unit died in the fight.
 bool attackANeighbour(BattleContext& battle, RedUnit& unit) {
   BattleState& s = battle.state;
-  const auto target = scanBlock(unit.cell, 1, [&](QPoint cell) {
-    return isBlueUnit(s.unitAt(cell)) && attackRule(unit.health, blueHealthAt(s, cell));
-  });
+  const auto target =
+      scanBlock(unit.cell, 1, [&](QPoint cell) { return isBlueUnit(s.unitAt(cell)) && attackRule(unit.health, blueHealthAt(s, cell)); });
   if (!target) return true;
   computerAttack(battle, target->y(), target->x(), unit.cell.y(), unit.cell.x());
   if (!isLiving(s.redRoster, unit.slot)) return false;
@@ -100,9 +98,7 @@ bool attackANeighbour(BattleContext& battle, RedUnit& unit) {
 
 std::optional<QPoint> guardRule(const BattleState& s, const RedUnit& unit) {
   if (!isTownOrHeadquarters(s.siteAt(unit.cell)) || s.redRoster.aiOrder[unit.slot] >= 10) return std::nullopt;
-  const auto otherRed = scanBlock(unit.cell, 1, [&](QPoint cell) {
-    return cell != unit.cell && isRedUnit(s.unitAt(cell));
-  });
+  const auto otherRed = scanBlock(unit.cell, 1, [&](QPoint cell) { return cell != unit.cell && isRedUnit(s.unitAt(cell)); });
   if (otherRed) return std::nullopt;
   return unit.cell;
 }
@@ -174,8 +170,10 @@ std::optional<QPoint> wander(BattleContext& battle, const RedUnit& unit) {
   int row = unit.cell.y(), column = unit.cell.x();
   if (g == 0) --row;
   if (g >= 5) {
-    if (unit.health > 30.0f) ++row;
-    else if (unit.health <= 20.0f) --row;
+    if (unit.health > 30.0f)
+      ++row;
+    else if (unit.health <= 20.0f)
+      --row;
   }
   if (g == 2 || g == 4) --column;
   if (g == 1 || g == 3) ++column;
@@ -254,8 +252,10 @@ QPoint chooseDestination(BattleContext& battle, const RedUnit& unit, std::option
 void moveUnit(BattleContext& battle, const RedUnit& unit, QPoint destination) {
   BattleState& s = battle.state;
   const UnitRoster& red = s.redRoster;
-  if (imageCode(s.unitAt(destination)) != kNoImage || restTurnsOf(red.rank[unit.slot]) != kNoImage || !(red.health[unit.slot] > 0.0f)) return;
-  const MoveStep step = takeMoveStep(s, Side::Red, unit.slot, unit.cell, destination, {cellX(unit.cell.x()), cellY(unit.cell.y())}, TurnAction::NotCounted);
+  if (imageCode(s.unitAt(destination)) != kNoImage || restTurnsOf(red.rank[unit.slot]) != kNoImage || !(red.health[unit.slot] > 0.0f))
+    return;
+  const MoveStep step =
+      takeMoveStep(s, Side::Red, unit.slot, unit.cell, destination, {cellX(unit.cell.x()), cellY(unit.cell.y())}, TurnAction::NotCounted);
   paintMoveStep(battle, battle.sound, step, kComputerMoveLook);
 }
 
@@ -273,9 +273,8 @@ void actWithUnit(BattleContext& battle, int slot, QPoint cell) {
   if (s.passCount == 0) return;  // on the first pass the computer only promotes
   RedUnit unit{slot, cell, s.redRoster.health[slot]};
   if (!attackANeighbour(battle, unit)) return;
-  const auto weakTarget = scanBlock(unit.cell, 2, [&](QPoint c) {
-    return isBlueUnit(s.unitAt(c)) && std::trunc(blueHealthAt(s, c)) + 10.0f <= unit.health;
-  });
+  const auto weakTarget =
+      scanBlock(unit.cell, 2, [&](QPoint c) { return isBlueUnit(s.unitAt(c)) && std::trunc(blueHealthAt(s, c)) + 10.0f <= unit.health; });
   moveUnit(battle, unit, chooseDestination(battle, unit, weakTarget));
 }
 

@@ -21,9 +21,7 @@ struct MapLayer {
 void placeSite(MapLayer& battle, int column, int row, int code) { battle.state.siteGrid[row][column] = code; }
 
 void placeFixedSites(MapLayer& battle) {
-  const struct {
-    int column, row, code;
-  } fixed[] = {{5, 0, 1}, {3, 2, 12}, {7, 2, 22}, {5, 14, 33}, {3, 12, 44}, {7, 12, 54}, {5, 7, 8}};
+  const struct { int column, row, code; } fixed[] = {{5, 0, 1}, {3, 2, 12}, {7, 2, 22}, {5, 14, 33}, {3, 12, 44}, {7, 12, 54}, {5, 7, 8}};
   for (const auto& site : fixed) placeSite(battle, site.column, site.row, site.code);
 }
 

@@ -16,11 +16,11 @@ struct PictureFile {
 
 // In the order a new game loads them.
 constexpr PictureFile kPictureFiles[] = {
-    {Picture::Site1, "Bitmap1.bmp"},   {Picture::Site2, "Bitmap2.bmp"},   {Picture::Site3, "Bitmap3.bmp"},
-    {Picture::Site4, "Bitmap4.bmp"},   {Picture::Site5, "Bitmap5.bmp"},   {Picture::Red0, "Bitmap610.bmp"},
-    {Picture::Blue0, "Bitmap620.bmp"}, {Picture::Site7, "Bitmap7.bmp"},   {Picture::Site8, "Bitmap8.bmp"},
-    {Picture::Red1, "Bitmap611.bmp"},  {Picture::Red2, "Bitmap612.bmp"},  {Picture::Red3, "Bitmap613.bmp"},
-    {Picture::Blue1, "Bitmap621.bmp"}, {Picture::Blue2, "Bitmap622.bmp"}, {Picture::Blue3, "Bitmap623.bmp"},
+    {Picture::Site1, "Bitmap1.bmp"},       {Picture::Site2, "Bitmap2.bmp"},   {Picture::Site3, "Bitmap3.bmp"},
+    {Picture::Site4, "Bitmap4.bmp"},       {Picture::Site5, "Bitmap5.bmp"},   {Picture::Red0, "Bitmap610.bmp"},
+    {Picture::Blue0, "Bitmap620.bmp"},     {Picture::Site7, "Bitmap7.bmp"},   {Picture::Site8, "Bitmap8.bmp"},
+    {Picture::Red1, "Bitmap611.bmp"},      {Picture::Red2, "Bitmap612.bmp"},  {Picture::Red3, "Bitmap613.bmp"},
+    {Picture::Blue1, "Bitmap621.bmp"},     {Picture::Blue2, "Bitmap622.bmp"}, {Picture::Blue3, "Bitmap623.bmp"},
     {Picture::Selection, "Bitmap624.bmp"},
 };
 

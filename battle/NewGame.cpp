@@ -7,9 +7,9 @@
 #include "battle/Fight.h"
 #include "battle/Media.h"
 #include "battle/Practice.h"
+#include "battle/WordTable.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 

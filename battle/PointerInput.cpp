@@ -5,8 +5,8 @@
 #include "battle/BoardGeometry.h"
 #include "battle/RefusalNotices.h"
 #include "battle/StatusStrip.h"
-#include "platform/Voice.h"
 #include "battle/WordTable.h"
+#include "platform/Voice.h"
 
 namespace cizhen {
 

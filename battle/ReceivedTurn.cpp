@@ -4,8 +4,8 @@
 #include "battle/BoardGeometry.h"
 #include "battle/NewUnit.h"
 #include "battle/Promotion.h"
-#include "platform/Cp936.h"
 #include "battle/WordTable.h"
+#include "platform/Cp936.h"
 
 namespace cizhen {
 
@@ -17,7 +17,8 @@ void ReceivedTurn::endOfRead(qsizetype droppedBytes) {
   if (droppedMessages_ == 1)
     battle_.window.appendNotice(QStringLiteral("丢弃对方的消息: ") + firstDropped_);
   else if (droppedMessages_ > 1)
-    battle_.window.appendNotice(QStringLiteral("丢弃对方的消息 %1 条（%2 字节），第一条: %3").arg(droppedMessages_).arg(droppedBytes).arg(firstDropped_));
+    battle_.window.appendNotice(
+        QStringLiteral("丢弃对方的消息 %1 条（%2 字节），第一条: %3").arg(droppedMessages_).arg(droppedBytes).arg(firstDropped_));
   droppedMessages_ = 0;
   firstDropped_.clear();
 }

@@ -10,10 +10,10 @@
 #include "battle/RefusalNotices.h"
 #include "battle/StatusStrip.h"
 #include "battle/TurnEndPainter.h"
+#include "battle/WordTable.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 

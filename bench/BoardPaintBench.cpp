@@ -9,16 +9,15 @@
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
 #include "battle/Media.h"
+#include "battle/WordTable.h"
 #include "platform/Canvas.h"
 #include "vocabulary/WordImport.h"
-#include "battle/WordTable.h"
 
 namespace {
 
-
 void fillWords(cizhen::WordTable& words) {
-  const char* samples[] = {"go", "apple", "beautiful", "responsible", "international", "responsibilities",
-                           "internationalization", "cat", "computer", "understanding"};
+  const char* samples[] = {"go",  "apple",    "beautiful",    "responsible", "international", "responsibilities", "internationalization",
+                           "cat", "computer", "understanding"};
   for (int w = 0; w < cizhen::WordTable::kSlots; ++w) {
     const QByteArray word = samples[w % 10];
     const cizhen::DisplayLines lines = cizhen::splitWord(word, 1);

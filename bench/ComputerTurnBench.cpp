@@ -9,17 +9,16 @@
 #include "battle/BoardGeometry.h"
 #include "battle/ComputerOpponent.h"
 #include "battle/Media.h"
+#include "battle/WordTable.h"
 #include "platform/Canvas.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
+#include "tools/doubles/Doubles.h"
 #include "tools/scenario/SelfPlay.h"
 #include "vocabulary/WordImport.h"
-#include "tools/doubles/Doubles.h"
-#include "battle/WordTable.h"
 
 namespace {
-
 
 // 49 red units in the top rows, 30 blue units in the bottom rows, two empty rows between.
 void fullBoard(cizhen::BattleState& s) {

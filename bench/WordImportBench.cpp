@@ -13,10 +13,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "battle/GameOptions.h"
 #include "platform/Cp936.h"
 #include "platform/FileChooser.h"
 #include "platform/Notices.h"
-#include "battle/GameOptions.h"
 #include "vocabulary/WordFileImport.h"
 #include "windows/WordListWindow.h"
 
@@ -40,8 +40,10 @@ QByteArray wordFileOfLines(long long lines) {
   QByteArray file = cizhen::cp936("很长的词表") + "\n";
   for (long long i = 1; i < lines; ++i) {
     const QByteArray number = QByteArray::number((i + 1) / 2);
-    if (i % 2 != 0) file += (i % 7 == 0 ? "9" : " ") + QByteArray("word") + number + "\n";
-    else file += meaningStart + number + meaningEnd + "\n";
+    if (i % 2 != 0)
+      file += (i % 7 == 0 ? "9" : " ") + QByteArray("word") + number + "\n";
+    else
+      file += meaningStart + number + meaningEnd + "\n";
   }
   return file;
 }
@@ -95,7 +97,6 @@ BENCHMARK(BM_ListModeImportOf200000Lines)->Unit(benchmark::kMillisecond);
 
 void BM_ListModeImportOfTheLargestFile(benchmark::State& state) { listModeImport(state, wordFileOfLongLines(cizhen::kLargestWordFile)); }
 BENCHMARK(BM_ListModeImportOfTheLargestFile)->Unit(benchmark::kMillisecond);
-
 
 // The import alone, without the window's text boxes: what the reading and the side files cost.
 void BM_ListModeImportOf200000LinesWithoutWindow(benchmark::State& state) {

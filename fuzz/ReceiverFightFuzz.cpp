@@ -16,6 +16,7 @@
 #include "battle/BoardPictures.h"
 #include "battle/NewGame.h"
 #include "battle/ReceivedTurn.h"
+#include "battle/WordTable.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
 #include "platform/Canvas.h"
@@ -24,7 +25,6 @@
 #include "platform/SoundPlayer.h"
 #include "tools/doubles/Doubles.h"
 #include "vocabulary/WordImport.h"
-#include "battle/WordTable.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int kBlueRow = 7;
 // Words of 1 to 12 letters in the first slots; the slots past them stay empty (length 0), so
 // fights between high slots meet two empty words too.
 cizhen::WordTable wordsWithLengths() {
-  static const char* const kWords[] = {"a",      "to",      "cat",      "word",      "apple",      "planet",
+  static const char* const kWords[] = {"a",       "to",       "cat",       "word",       "apple",       "planet",
                                        "example", "elephant", "wonderful", "vocabulary", "interesting", "responsible"};
   cizhen::WordTable words;
   int slot = 0;

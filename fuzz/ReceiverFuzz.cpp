@@ -12,6 +12,7 @@
 #include "battle/BoardPictures.h"
 #include "battle/NewGame.h"
 #include "battle/ReceivedTurn.h"
+#include "battle/WordTable.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
 #include "platform/Canvas.h"
@@ -19,7 +20,6 @@
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "tools/doubles/Doubles.h"
-#include "battle/WordTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

@@ -77,18 +77,12 @@ void runNetAction(BattleContext& battle, ConnectionLinks& links, QString& addres
     return;
   }
   switch (action) {
-    case 0:
-      openServer(battle, links);
-      break;
+    case 0: openServer(battle, links); break;
     case 1:
       if (!links.sockets.clientActive()) links.sockets.connectClient(addressBox);
       break;
-    case 2:
-      sendChat(battle, links, addressBox, playerName);
-      break;
-    default:
-      closeSockets(battle, links);
-      break;
+    case 2: sendChat(battle, links, addressBox, playerName); break;
+    default: closeSockets(battle, links); break;
   }
 }
 

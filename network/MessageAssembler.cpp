@@ -81,8 +81,7 @@ std::optional<QByteArray> MessageAssembler::next(QString* dropped) {
         }
         return take(end - start_ + 1);
       }
-      default:
-        break;
+      default: break;
     }
     drop(1);  // not the start of a message: dropped
   }

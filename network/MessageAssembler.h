@@ -49,7 +49,7 @@ class MessageAssembler {
   qsizetype endOfReadAt(qsizetype position) const;
 
   QByteArray buffer_;
-  qsizetype start_ = 0;            // bytes before it are used up
+  qsizetype start_ = 0;             // bytes before it are used up
   std::deque<qsizetype> readEnds_;  // where each read still in the buffer ends
   qsizetype droppedBytes_ = 0;
 };

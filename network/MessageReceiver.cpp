@@ -55,20 +55,15 @@ void receiveMessage(const QByteArray& message, TurnReceiver& receiver) {
     case kMoveMessage:
       if (message.size() >= 2) readMove(message, receiver);
       break;
-    case kChatMessage:
-      receiver.chat(message.mid(1));
-      break;
+    case kChatMessage: receiver.chat(message.mid(1)); break;
     case kTurnEndMessage:
       if (message.size() == 4) receiver.turnEnd({decoded(message, 1), decoded(message, 2), clicksOfMoveLength(decoded(message, 3))});
       break;
     case kNewUnitMessage:
       if (message.size() == 3) receiver.newUnit({decoded(message, 1), decoded(message, 2)});
       break;
-    case kMapMessage:
-      readMap(message, receiver);
-      break;
-    default:
-      break;  // no known type: dropped
+    case kMapMessage: readMap(message, receiver); break;
+    default: break;  // no known type: dropped
   }
 }
 

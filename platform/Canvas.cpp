@@ -9,9 +9,7 @@
 
 namespace cizhen {
 
-Canvas::Canvas(int width, int height, QColor background) : image_(width, height, QImage::Format_RGB32) {
-  image_.fill(background);
-}
+Canvas::Canvas(int width, int height, QColor background) : image_(width, height, QImage::Format_RGB32) { image_.fill(background); }
 
 void Canvas::clear(QColor color) {
   image_.fill(color);  // the whole picture, whatever the clip
@@ -70,8 +68,14 @@ void Canvas::lineTo(int x, int y) {
       else
         stamp(target, cx, cy);
       const int doubled = 2 * error;
-      if (doubled >= dy) { error += dy; cx += stepX; }
-      if (doubled <= dx) { error += dx; cy += stepY; }
+      if (doubled >= dy) {
+        error += dy;
+        cx += stepX;
+      }
+      if (doubled <= dx) {
+        error += dx;
+        cy += stepY;
+      }
     }
   }
   const int margin = pen_.width;
@@ -121,8 +125,8 @@ const QFont& Canvas::qtFont() const {
 
 const QImage& Canvas::renderedText(const QByteArray& cp936Text, int width) {
   QByteArray key = font_.name.toUtf8();
-  key += '\0' + QByteArray::number(font_.points) + '\0' + QByteArray::number(font_.color.rgb()) + '\0' +
-         QByteArray::number(width) + '\0' + cp936Text;
+  key += '\0' + QByteArray::number(font_.points) + '\0' + QByteArray::number(font_.color.rgb()) + '\0' + QByteArray::number(width) + '\0' +
+         cp936Text;
   auto found = textCache_.constFind(key);
   if (found != textCache_.constEnd()) return *found;
   if (textCache_.size() > 4096) textCache_.clear();  // a long game meets many words; keep it small

@@ -64,9 +64,7 @@ bool fileIsUtf8(QFile& file, qint64 maxBytes) {
 }
 
 // Opens without waiting: a FIFO with no writer would otherwise block here for ever.
-int openForReading(const QString& path) {
-  return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-}
+int openForReading(const QString& path) { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
 
 TextFile::Problem problemWithOpened(int descriptor, qint64 maxBytes) {
   struct stat status {};
@@ -120,9 +118,7 @@ bool TextLineReader::next(QByteArray& line) {
   const qsizetype start = position_;
   const qsizetype stop = start + kReadLimit;
   // A carriage return directly before the line feed belongs to the line end.
-  auto atLineEnd = [&](qsizetype i) {
-    return buffer_[i] == '\n' || (buffer_[i] == '\r' && i + 1 < size && buffer_[i + 1] == '\n');
-  };
+  auto atLineEnd = [&](qsizetype i) { return buffer_[i] == '\n' || (buffer_[i] == '\r' && i + 1 < size && buffer_[i + 1] == '\n'); };
   auto characterWidth = [&](qsizetype i) {
     const bool pair = cut_ == Cut::BetweenCharacters && isCp936Lead(buffer_[i]) && i + 1 < size && isCp936Trail(buffer_[i + 1]);
     return pair ? 2 : 1;

@@ -4,12 +4,12 @@
 #include "battle/BoardGeometry.h"
 #include "battle/Practice.h"
 #include "battle/Promotion.h"
+#include "battle/WordTable.h"
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/Voice.h"
 #include "vocabulary/MissedWords.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 
@@ -28,7 +28,6 @@ const QByteArray& choiceSeparator() {
   static const QByteArray text = cp936(" 、 ");
   return text;
 }
-
 
 }  // namespace
 
@@ -166,7 +165,8 @@ void Quiz::evaluate(int given) {
     s_.page.append(kTwoBlanks + words.word[questionWord] + cp936(" 得到一个星"));
     if (tiedToUnit_ && !moreQuestionsMode()) promoteUnit();
     // On the practice level a word known in more-questions mode buys units.
-    if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle)) s_.page.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
+    if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle))
+      s_.page.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
   } else if (given != 0) {
     s_.page.append(cp936("  可惜！你还要多努力！ "));
     keepMissedWord();

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include "platform/PlayerSettings.h"
 
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
+#include "platform/PlayerSettings.h"
 #include "vocabulary/WordFileImport.h"
 
 namespace cizhen {

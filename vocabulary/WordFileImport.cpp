@@ -16,8 +16,7 @@ QString writeSideFile(const QString& path, const QByteArray& content) {
   // QSaveFile would follow a link and rewrite whatever it points to, perhaps outside the
   // list's folder, and would put a regular file in the place of a FIFO or a device.
   const QFileInfo info(path);
-  if (info.isSymLink() || (info.exists() && !info.isFile()))
-    return QStringLiteral("它不是普通文件（链接、管道、设备或文件夹），没有动它");
+  if (info.isSymLink() || (info.exists() && !info.isFile())) return QStringLiteral("它不是普通文件（链接、管道、设备或文件夹），没有动它");
   // Written whole to a new file that then takes the old one's place: a failed write leaves the
   // old file as it was. The explicit flush matters: Qt 6.4's commit() loses an error that the
   // flush inside it meets (a short write on a full disk) and puts the cut file in place.
@@ -30,9 +29,8 @@ QStringList writeSideFiles(const SideFiles& files, const QDir& folder) {
   const struct {
     const char* name;
     const QByteArray& content;
-  } outputs[] = {{kNumberedWordsFile, files.numberedWords},
-                 {kNumberedMeaningsFile, files.numberedMeanings},
-                 {kHardWordsFile, files.hardWords}};
+  } outputs[] = {
+      {kNumberedWordsFile, files.numberedWords}, {kNumberedMeaningsFile, files.numberedMeanings}, {kHardWordsFile, files.hardWords}};
   QStringList notices;
   for (const auto& output : outputs) {
     const QString name = QString::fromLatin1(output.name);
@@ -44,14 +42,10 @@ QStringList writeSideFiles(const SideFiles& files, const QDir& folder) {
 
 WordFileRefusal refusalOf(TextFile::Problem problem) {
   switch (problem) {
-    case TextFile::Problem::None:
-      return WordFileRefusal::None;
-    case TextFile::Problem::NotARegularFile:
-      return WordFileRefusal::NotARegularFile;
-    case TextFile::Problem::TooLarge:
-      return WordFileRefusal::TooLarge;
-    case TextFile::Problem::CannotOpen:
-      break;
+    case TextFile::Problem::None: return WordFileRefusal::None;
+    case TextFile::Problem::NotARegularFile: return WordFileRefusal::NotARegularFile;
+    case TextFile::Problem::TooLarge: return WordFileRefusal::TooLarge;
+    case TextFile::Problem::CannotOpen: break;
   }
   return WordFileRefusal::CannotOpen;
 }
@@ -86,16 +80,13 @@ std::optional<ImportResult> importWordFile(const QString& path, const ImportOpti
 
 QString refusalNotice(WordFileRefusal refusal, const QString& path) {
   switch (refusal) {
-    case WordFileRefusal::None:
-      return {};
-    case WordFileRefusal::NotARegularFile:
-      return QStringLiteral("%1 不是普通文件（是文件夹、管道或设备），没有导入").arg(path);
+    case WordFileRefusal::None: return {};
+    case WordFileRefusal::NotARegularFile: return QStringLiteral("%1 不是普通文件（是文件夹、管道或设备），没有导入").arg(path);
     case WordFileRefusal::TooLarge:
       return QStringLiteral("%1 太大：词表最多 %2 MB，没有导入").arg(path).arg(kLargestWordFile / (1024 * 1024));
     case WordFileRefusal::TooManyLines:
       return QStringLiteral("%1 太长：起始数为 0 时最多列出 %2 行，没有导入").arg(path).arg(kListModeLineLimit);
-    case WordFileRefusal::CannotOpen:
-      break;
+    case WordFileRefusal::CannotOpen: break;
   }
   return QStringLiteral("打开文件出错!");
 }

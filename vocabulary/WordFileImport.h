@@ -46,8 +46,7 @@ struct WordFileImport {
 WordFileImport runWordFileImport(const QString& path, const ImportOptions& options, WordTable& table, const QDir& sideFileFolder);
 
 // The import's result alone, for callers that only need to know whether the file gave words.
-std::optional<ImportResult> importWordFile(const QString& path, const ImportOptions& options, WordTable& table,
-                                           const QDir& sideFileFolder);
+std::optional<ImportResult> importWordFile(const QString& path, const ImportOptions& options, WordTable& table, const QDir& sideFileFolder);
 
 // What the player is told about a refused file: for one that cannot be opened, the game's
 // message box text "打开文件出错!".

@@ -14,7 +14,9 @@ QByteArray number(int value) { return QByteArray::number(value); }
 class Importer {
  public:
   Importer(const ImportOptions& options, WordTable& table)
-      : options_(options), table_(table), fontParity_(options.fontChoice % 2 != 0 ? 1 : 0),
+      : options_(options),
+        table_(table),
+        fontParity_(options.fontChoice % 2 != 0 ? 1 : 0),
         linePosition_(options.startNumber == 0 ? 0 : 1) {
     if (writesSideFiles(options)) result_.sideFiles.emplace();
   }

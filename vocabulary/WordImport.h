@@ -12,8 +12,8 @@
 #include <QString>
 #include <optional>
 
-#include "platform/TextLineReader.h"
 #include "battle/WordTable.h"
+#include "platform/TextLineReader.h"
 
 namespace cizhen {
 
@@ -32,10 +32,10 @@ struct SideFiles {
 };
 
 struct ImportResult {
-  QList<QByteArray> lineList;   // every taken line, numbered
-  QList<QByteArray> tableList;  // word, meaning and class of every entry
-  int slotsWritten = 0;         // slots 0 .. slotsWritten-1 received a word or a meaning
-  QByteArray title;             // the file's first line, which names the list
+  QList<QByteArray> lineList;          // every taken line, numbered
+  QList<QByteArray> tableList;         // word, meaning and class of every entry
+  int slotsWritten = 0;                // slots 0 .. slotsWritten-1 received a word or a meaning
+  QByteArray title;                    // the file's first line, which names the list
   std::optional<SideFiles> sideFiles;  // only when this import writes them
   // List mode stopped reading at kListModeLineLimit lines: the file is too long to list, and
   // what was read of it is not to be shown or saved.
@@ -48,9 +48,7 @@ struct ImportResult {
 inline constexpr long long kListModeLineLimit = 200000;
 
 // True when this import writes the side files (and so creates or empties them).
-inline bool writesSideFiles(const ImportOptions& options) {
-  return options.startNumber == 0 && options.saveToggle % 2 != 0;
-}
+inline bool writesSideFiles(const ImportOptions& options) { return options.startNumber == 0 && options.saveToggle % 2 != 0; }
 
 // A whole word file's text as CP936, up to its first Ctrl-Z: a UTF-8 file (a byte-order mark,
 // or valid UTF-8 with a character from U+0800 up) is converted, with "?" for what CP936 cannot

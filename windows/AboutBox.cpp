@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/qt/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/qt/Controls.h"
 #include "shell/ProgramPicture.h"
 
 namespace cizhen {
@@ -32,8 +32,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
 }
 
 }  // namespace cizhen

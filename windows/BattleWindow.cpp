@@ -2,18 +2,19 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <algorithm>
-#include <functional>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "battle/BoardPainter.h"
+#include "battle/GameOptions.h"
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
@@ -22,12 +23,11 @@
 #include "network/ConnectionControl.h"
 #include "network/MessageReceiver.h"
 #include "network/tcp/TcpLink.h"
-#include "platform/qt/CanvasView.h"
 #include "platform/Cp936.h"
-#include "platform/qt/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
-#include "battle/GameOptions.h"
+#include "platform/qt/CanvasView.h"
+#include "platform/qt/Controls.h"
 
 namespace cizhen {
 
@@ -41,7 +41,7 @@ constexpr int kMemoLines = 200;
 void placeAtTopLeftOfScreen(QWidget& window) {
   if (const QScreen* screen = window.screen()) window.move(screen->availableGeometry().topLeft());
 }
-}
+}  // namespace
 
 BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
     : Form(QStringLiteral("Form4"), kTitle, {808, 580}, parent),
@@ -55,11 +55,11 @@ BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
   buildControls();
   placeAtTopLeftOfScreen(*this);
   setCloseKeys(CloseKeys::None);  // a stray Escape must not end a game, nor a network game for two
-  link_ = std::make_unique<TcpLink>(
-      services.port, services.notices,
-      TcpLink::Events{[this](const QString& line) { appendNotice(line); },
-                      [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
-                      [this](bool joined) { peerChanged(joined); }});
+  link_ =
+      std::make_unique<TcpLink>(services.port, services.notices,
+                                TcpLink::Events{[this](const QString& line) { appendNotice(line); },
+                                                [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
+                                                [this](bool joined) { peerChanged(joined); }});
   sender_ = std::make_unique<MessageSender>(*link_);
   recordCreation(state_);
 }

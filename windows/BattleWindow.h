@@ -8,14 +8,14 @@
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
 #include "battle/BoardPictures.h"
-#include "platform/Canvas.h"
-#include "platform/qt/Form.h"
-#include "platform/qt/InputGate.h"
 #include "battle/TurnEnd.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageSender.h"
 #include "network/tcp/TcpLink.h"
+#include "platform/Canvas.h"
 #include "platform/Pause.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/InputGate.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,8 +35,8 @@ struct BattleWindowServices {
   const GameOptions& startOptions;
   Notices& notices;
   std::function<QString()> playerName;  // the start window's name box
-  quint16 port = kGamePort;              // tests use a free one
-  Voice* voice = nullptr;                // speaks the word of a unit the player clicks
+  quint16 port = kGamePort;             // tests use a free one
+  Voice* voice = nullptr;               // speaks the word of a unit the player clicks
 };
 
 class BattleWindow final : public Form, private BattleWindowHooks {
@@ -109,7 +109,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
   InputGate gate_{*this};
   std::unique_ptr<TcpLink> link_;
-  std::unique_ptr<MessageSender> sender_;  // the turn end's records, as messages on link_
+  std::unique_ptr<MessageSender> sender_;         // the turn end's records, as messages on link_
   MessageAssembler fromServerPeer_, fromClient_;  // new for every connection and every game
   QuizLink* quiz_ = nullptr;
   QPushButton* Button1 = nullptr;

@@ -1,11 +1,11 @@
 #include "windows/Program.h"
 
-#include "windows/BattleWindow.h"
-#include "windows/AboutBox.h"
 #include "shell/ProgramPicture.h"
-#include "windows/StartWindow.h"
+#include "windows/AboutBox.h"
+#include "windows/BattleWindow.h"
 #include "windows/QuizWindow.h"
 #include "windows/RulesWindow.h"
+#include "windows/StartWindow.h"
 #include "windows/WordListWindow.h"
 
 namespace cizhen {
@@ -18,18 +18,17 @@ Program::Program(ProgramServices services) : services_(services) {
   windows_.about = about_.get();
   wordList_ = std::make_unique<WordListWindow>(start_->options(), services_.notices, services_.fileChooser, start_.get());
   windows_.wordList = wordList_.get();
-  BattleWindowServices battle{services_.sound, services_.random, wordList_->table(), start_->options(), services_.notices,
-                              [this] { return start_->playerName(); }};
+  BattleWindowServices battle{services_.sound,   services_.random,  wordList_->table(),
+                              start_->options(), services_.notices, [this] { return start_->playerName(); }};
   battle.voice = &services_.voice;
   if (services_.testPort) battle.port = *services_.testPort;
   battle_ = std::make_unique<BattleWindow>(battle, start_.get());
   windows_.battle = battle_.get();
   rules_ = std::make_unique<RulesWindow>(services_.notices, start_.get());
   windows_.rules = rules_.get();
-  quiz_ = std::make_unique<QuizWindow>(
-      QuizWindowServices{wordList_->table(), battle_->state(), services_.random, start_->options(), &services_.notices,
-                         &services_.voice, &missedWords_},
-      start_.get());
+  quiz_ = std::make_unique<QuizWindow>(QuizWindowServices{wordList_->table(), battle_->state(), services_.random, start_->options(),
+                                                          &services_.notices, &services_.voice, &missedWords_},
+                                       start_.get());
   windows_.quiz = quiz_.get();
   // Units carry words from the first game on: last time's list, or one that ships.
   start_->showStartingWords(wordList_->loadWordsAtStartUp());

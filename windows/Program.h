@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "windows/ProgramWindows.h"
 #include "vocabulary/MissedWordsBook.h"
+#include "windows/ProgramWindows.h"
 
 namespace cizhen {
 

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/qt/Controls.h"
+#include "battle/GameOptions.h"
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
-#include "battle/GameOptions.h"
 #include "platform/Notices.h"
+#include "platform/qt/Controls.h"
 
 namespace cizhen {
 
@@ -62,8 +62,7 @@ void QuizWindow::beginQuiz() {
   if (quiz_.hasTooFewWords()) {
     // Told once the window is up, then closed: the turn end that opened it goes on.
     QTimer::singleShot(0, this, [this] {
-      if (notices_)
-        notices_->messageBox(QStringLiteral("词表里的单词太少，至少要 4 个才能出题。请从 File → 选新单词 导入词表。"), kTitle);
+      if (notices_) notices_->messageBox(QStringLiteral("词表里的单词太少，至少要 4 个才能出题。请从 File → 选新单词 导入词表。"), kTitle);
       reject();
     });
   }

@@ -3,11 +3,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "platform/qt/Controls.h"
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
+#include "platform/qt/Controls.h"
 #include "vocabulary/RulesText.h"
 
 namespace cizhen {

@@ -5,21 +5,21 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include "platform/PlayerSettings.h"
 #include <QShowEvent>
 #include <QStatusBar>
 
-#include "platform/qt/BoldLabel.h"
-#include "platform/qt/Controls.h"
-#include "platform/Fonts.h"
-#include "platform/Notices.h"
-#include "platform/Voice.h"
-#include "windows/BattleWindow.h"
 #include "battle/BoardPainter.h"
 #include "battle/Practice.h"
-#include "windows/AboutBox.h"
-#include "windows/ProgramWindows.h"
+#include "platform/Fonts.h"
+#include "platform/Notices.h"
+#include "platform/PlayerSettings.h"
+#include "platform/Voice.h"
+#include "platform/qt/BoldLabel.h"
+#include "platform/qt/Controls.h"
 #include "vocabulary/MissedWordsBook.h"
+#include "windows/AboutBox.h"
+#include "windows/BattleWindow.h"
+#include "windows/ProgramWindows.h"
 #include "windows/RulesWindow.h"
 #include "windows/WordListWindow.h"
 
@@ -162,8 +162,8 @@ void StartWindow::showChoices() {
 void StartWindow::choosePractice() {
   chooseDifficulty(kPracticeDifficulty);
   // Unlike the other levels this one changes the rules, so the player is told what it does.
-  statusText_ = !isNetworkGame(options_.opponentChoice) ? QStringLiteral("  练习：答对“多出题”的题可得金币")
-                                             : QStringLiteral("  练习只用于和电脑下");
+  statusText_ =
+      !isNetworkGame(options_.opponentChoice) ? QStringLiteral("  练习：答对“多出题”的题可得金币") : QStringLiteral("  练习只用于和电脑下");
   showStatus();
 }
 

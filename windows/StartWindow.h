@@ -21,7 +21,7 @@ struct ProgramWindows;
 
 // What the start window's menu reaches besides the other windows.
 struct StartWindowServices {
-  Voice& voice;               // "读单词" switches it
+  Voice& voice;                  // "读单词" switches it
   MissedWordsBook& missedWords;  // "错词本", "清空错词本"
   Notices& notices;
 };

@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "platform/qt/Controls.h"
+#include "battle/GameOptions.h"
 #include "platform/Cp936.h"
 #include "platform/FileChooser.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
-#include "battle/GameOptions.h"
+#include "platform/qt/Controls.h"
 #include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/WordFileImport.h"
 
@@ -32,7 +32,9 @@ std::optional<int> parseDecimal(const QString& text) {
 
 WordListWindow::WordListWindow(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
     : Form(QStringLiteral("Form3"), QStringLiteral("WD词阵对弈"), {771, 459}, parent),
-      startOptions_(startOptions), notices_(notices), chooser_(chooser) {
+      startOptions_(startOptions),
+      notices_(notices),
+      chooser_(chooser) {
   const QString song = QStringLiteral("宋体");
   QFont memoFont = gameFontPixels(song, 16);
   memoFont.setBold(true);
@@ -108,8 +110,8 @@ void WordListWindow::showMissedWords(const MissedWordsBook& book) {
   chooser_.suggest(book.path());
   Memo1->clear();
   Memo2->clear();
-  QStringList lines{QStringLiteral("错词本：%1").arg(book.path()),
-                    QStringLiteral("导入：按“难词”，再按“新的单词”，在对话框里选这个文件"), QString()};
+  QStringList lines{QStringLiteral("错词本：%1").arg(book.path()), QStringLiteral("导入：按“难词”，再按“新的单词”，在对话框里选这个文件"),
+                    QString()};
   int number = 0;
   for (const MissedWordsBook::Entry& entry : book.entries())
     lines.append(QStringLiteral("%1  %2  %3").arg(++number).arg(fromCp936(entry.word), fromCp936(entry.meaning)));
@@ -128,8 +130,6 @@ void WordListWindow::takeStartNumber() {
 }
 
 // A text box is filled in one go: appending line by line is slow for long lists.
-void WordListWindow::fill(QPlainTextEdit* memo, const QList<QByteArray>& lines) {
-  memo->setPlainText(fromCp936(lines.join('\n')));
-}
+void WordListWindow::fill(QPlainTextEdit* memo, const QList<QByteArray>& lines) { memo->setPlainText(fromCp936(lines.join('\n'))); }
 
 }  // namespace cizhen

@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "battle/WordTable.h"
 #include "platform/qt/Form.h"
 #include "vocabulary/StartingWords.h"
 #include "vocabulary/WordImport.h"
-#include "battle/WordTable.h"
 
 class QLineEdit;
 class QPlainTextEdit;

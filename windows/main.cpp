@@ -1,16 +1,16 @@
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStyleFactory>
-#include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 
 #include "platform/Fonts.h"
+#include "platform/RandomSource.h"
 #include "platform/qt/GuardedApplication.h"
 #include "platform/qt/QtFileChooser.h"
 #include "platform/qt/QtNotices.h"
 #include "platform/qt/QtSoundPlayer.h"
-#include "platform/RandomSource.h"
 #include "platform/qt/SpokenWords.h"
 #include "shell/CommandLine.h"
 #include "windows/Program.h"

@@ -76,14 +76,11 @@ bool TcpLink::openServer() {
 void TcpLink::connectClient(const QString& dottedAddress) {
   const QString address = dottedAddress.trimmed();
   switch (checkDottedIPv4(address)) {
-    case AddressCheck::NotAnAddress:
-      notices_.errorBox(QStringLiteral("\"%1\" 不是 IPv4 地址（如 192.168.0.2）").arg(address));
-      return;
+    case AddressCheck::NotAnAddress: notices_.errorBox(QStringLiteral("\"%1\" 不是 IPv4 地址（如 192.168.0.2）").arg(address)); return;
     case AddressCheck::LeadingZero:
       notices_.errorBox(QStringLiteral("\"%1\" 里的数不能以 0 开头（写 192.168.1.8，不要写 192.168.001.008）").arg(address));
       return;
-    case AddressCheck::Good:
-      break;
+    case AddressCheck::Good: break;
   }
   if (!takingPeers_) {
     events_.notice(QStringLiteral("这局的对方已离开，请开新的一局"));
@@ -178,7 +175,8 @@ void TcpLink::readFrom(QTcpSocket* socket, bool fromServerPeer) {
 QTcpSocket* TcpLink::connectedPeer() const {
   switch (peerSocket_) {
     case PeerSocket::Client: return client_.state() == QAbstractSocket::ConnectedState ? const_cast<QTcpSocket*>(&client_) : nullptr;
-    case PeerSocket::ServerPeer: return serverPeer_ && serverPeer_->state() == QAbstractSocket::ConnectedState ? serverPeer_.data() : nullptr;
+    case PeerSocket::ServerPeer:
+      return serverPeer_ && serverPeer_->state() == QAbstractSocket::ConnectedState ? serverPeer_.data() : nullptr;
     case PeerSocket::None: break;
   }
   return nullptr;

@@ -45,9 +45,9 @@ class TcpLink final : public QObject, public SocketPair, public PeerLink {
   Q_OBJECT
  public:
   struct Events {
-    std::function<void(const QString&)> notice;              // a line for the battle window's text box
-    std::function<void(const QByteArray&, bool)> received;   // bytes, and whether the server's peer sent them
-    std::function<void(bool joined)> peerChanged;            // the peer socket's connection came or went
+    std::function<void(const QString&)> notice;             // a line for the battle window's text box
+    std::function<void(const QByteArray&, bool)> received;  // bytes, and whether the server's peer sent them
+    std::function<void(bool joined)> peerChanged;           // the peer socket's connection came or went
   };
 
   static constexpr qint64 kReadChunk = 4096;

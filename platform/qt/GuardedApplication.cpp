@@ -6,8 +6,7 @@
 
 namespace cizhen {
 
-GuardedApplication::GuardedApplication(int& argc, char** argv, Notices& notices)
-    : QApplication(argc, argv), notices_(notices) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv, Notices& notices) : QApplication(argc, argv), notices_(notices) {}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {

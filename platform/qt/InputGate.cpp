@@ -25,10 +25,8 @@ bool isPlayerInput(QEvent::Type type) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-      return true;
-    default:
-      return false;
+    case QEvent::TabletRelease: return true;
+    default: return false;
   }
 }
 
@@ -58,8 +56,6 @@ bool InputGate::isForWindow(QObject* watched) const {
   return false;
 }
 
-bool InputGate::eventFilter(QObject* watched, QEvent* event) {
-  return holds_ > 0 && isPlayerInput(event->type()) && isForWindow(watched);
-}
+bool InputGate::eventFilter(QObject* watched, QEvent* event) { return holds_ > 0 && isPlayerInput(event->type()) && isForWindow(watched); }
 
 }  // namespace cizhen

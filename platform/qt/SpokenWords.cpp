@@ -49,8 +49,8 @@ QString SpokenWords::speak(const QByteArray& word) {
         const QByteArray wave = synthesis->waveOf(word);
         const bool written = !wave.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size();
         file.close();
-        QMetaObject::invokeMethod(this, [this, request, word, path, written] { made(request, word, written ? path : QString()); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, request, word, path, written] { made(request, word, written ? path : QString()); }, Qt::QueuedConnection);
       },
       Qt::QueuedConnection);
   return {};

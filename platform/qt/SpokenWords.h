@@ -9,8 +9,8 @@
 #include <QThread>
 #include <memory>
 
-#include "platform/qt/QtSoundPlayer.h"
 #include "platform/Voice.h"
+#include "platform/qt/QtSoundPlayer.h"
 
 namespace cizhen {
 

@@ -41,28 +41,25 @@ TEST_P(StateTableTest, ClickGivesTheNextState) {
 INSTANTIATE_TEST_SUITE_P(
     BoardControllers, StateTableTest,
     ::testing::Combine(
-        ::testing::Values(
-            TableRow{"idle_own_unit_selects", "4 6", "selection unitSelected=1 clickState=1 cell=4,6"},
-            TableRow{"idle_empty_cell_nothing", "3 3", "selection unitSelected=0 clickState=0 cell=-1,-1"},
-            TableRow{"idle_enemy_nothing", "5 7", "selection unitSelected=0 clickState=0 cell=-1,-1"},
-            TableRow{"selected_unit_again_deselects", "4 6;4 6", "selection unitSelected=0 clickState=0 cell=4,6"},
-            TableRow{"selected_other_own_unit_nothing", "4 6;6 6", "selection unitSelected=1 clickState=1 cell=4,6"},
-            TableRow{"selected_empty_in_reach_moves", "4 6;4 5", "selection unitSelected=0 clickState=1 cell=4,5"},
-            TableRow{"selected_enemy_neighbour_fights", "4 6;5 7", "selection unitSelected=0 clickState=2 cell=4,6"},
-            TableRow{"selected_out_of_reach_nothing", "4 6;4 3", "selection unitSelected=1 clickState=1 cell=4,6"},
-            TableRow{"moved_enemy_neighbour_fights", "4 6;4 7;5 7", "selection unitSelected=0 clickState=2 cell=4,7"},
-            TableRow{"moved_own_unit_selects", "4 6;4 5;6 6", "selection unitSelected=1 clickState=1 cell=6,6"},
-            TableRow{"moved_unit_itself_selects", "4 6;4 5;4 5", "selection unitSelected=1 clickState=1 cell=4,5"},
-            TableRow{"moved_empty_cell_nothing", "4 6;4 5;3 5", "selection unitSelected=0 clickState=1 cell=4,5"},
-            TableRow{"attacked_own_unit_selects", "4 6;5 7;6 6", "selection unitSelected=1 clickState=1 cell=6,6"},
-            TableRow{"attacked_empty_cell_idles", "4 6;5 7;3 3", "selection unitSelected=0 clickState=0 cell=4,6"},
-            TableRow{"attacked_enemy_again_idles", "4 6;5 7;5 7", "selection unitSelected=0 clickState=0 cell=4,6"},
-            TableRow{"reselected_after_attack_cannot_attack_again", "4 6;5 7;4 6;5 7",
-                     "selection unitSelected=1 clickState=1 cell=4,6"}),
+        ::testing::Values(TableRow{"idle_own_unit_selects", "4 6", "selection unitSelected=1 clickState=1 cell=4,6"},
+                          TableRow{"idle_empty_cell_nothing", "3 3", "selection unitSelected=0 clickState=0 cell=-1,-1"},
+                          TableRow{"idle_enemy_nothing", "5 7", "selection unitSelected=0 clickState=0 cell=-1,-1"},
+                          TableRow{"selected_unit_again_deselects", "4 6;4 6", "selection unitSelected=0 clickState=0 cell=4,6"},
+                          TableRow{"selected_other_own_unit_nothing", "4 6;6 6", "selection unitSelected=1 clickState=1 cell=4,6"},
+                          TableRow{"selected_empty_in_reach_moves", "4 6;4 5", "selection unitSelected=0 clickState=1 cell=4,5"},
+                          TableRow{"selected_enemy_neighbour_fights", "4 6;5 7", "selection unitSelected=0 clickState=2 cell=4,6"},
+                          TableRow{"selected_out_of_reach_nothing", "4 6;4 3", "selection unitSelected=1 clickState=1 cell=4,6"},
+                          TableRow{"moved_enemy_neighbour_fights", "4 6;4 7;5 7", "selection unitSelected=0 clickState=2 cell=4,7"},
+                          TableRow{"moved_own_unit_selects", "4 6;4 5;6 6", "selection unitSelected=1 clickState=1 cell=6,6"},
+                          TableRow{"moved_unit_itself_selects", "4 6;4 5;4 5", "selection unitSelected=1 clickState=1 cell=4,5"},
+                          TableRow{"moved_empty_cell_nothing", "4 6;4 5;3 5", "selection unitSelected=0 clickState=1 cell=4,5"},
+                          TableRow{"attacked_own_unit_selects", "4 6;5 7;6 6", "selection unitSelected=1 clickState=1 cell=6,6"},
+                          TableRow{"attacked_empty_cell_idles", "4 6;5 7;3 3", "selection unitSelected=0 clickState=0 cell=4,6"},
+                          TableRow{"attacked_enemy_again_idles", "4 6;5 7;5 7", "selection unitSelected=0 clickState=0 cell=4,6"},
+                          TableRow{"reselected_after_attack_cannot_attack_again", "4 6;5 7;4 6;5 7",
+                                   "selection unitSelected=1 clickState=1 cell=4,6"}),
         ::testing::Bool()),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_blue" : "_red");
-    });
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_blue" : "_red"); });
 
 struct MoveCase {
   const char* name;
@@ -76,8 +73,8 @@ class MoveRangeTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveRangeTest, ManhattanDistanceBelowTheRange) {
   const MoveCase& c = GetParam();
-  const QStringList output = runScenario(QStringLiteral("unit blue 0 5 6 grade=%1\nclick blue 5 6\nclick blue %2 %3\n")
-                                             .arg(c.grade).arg(c.toColumn).arg(c.toRow));
+  const QStringList output =
+      runScenario(QStringLiteral("unit blue 0 5 6 grade=%1\nclick blue 5 6\nclick blue %2 %3\n").arg(c.grade).arg(c.toColumn).arg(c.toRow));
   const QString moved = QStringLiteral("blue 0 word=0 at %1 %2").arg(c.toColumn).arg(c.toRow);
   EXPECT_EQ(lineStartingWith(output, "blue 0").startsWith(moved), c.moves) << output.join('\n').toStdString();
 }
@@ -112,8 +109,9 @@ TEST(BoardControllers, TerrainMakesTheUnitRestButItCanStillAttack) {
 }
 
 TEST(BoardControllers, OneMovePerTurnEvenAfterReselecting) {
-  const QStringList output = runScenario("unit blue 0 5 6\nclick blue 5 6\nclick blue 5 5\nclick blue 5 5\nclick blue 5 5\n"
-                                         "click blue 5 5\nclick blue 5 4\n");
+  const QStringList output = runScenario(
+      "unit blue 0 5 6\nclick blue 5 6\nclick blue 5 5\nclick blue 5 5\nclick blue 5 5\n"
+      "click blue 5 5\nclick blue 5 4\n");
   EXPECT_EQ(lineStartingWith(output, "blue 0"), "blue 0 word=0 at 5 5 rank=0 health=100 actions=1");
 }
 
@@ -130,10 +128,10 @@ class SiteEffectTest : public ::testing::TestWithParam<SiteCase> {};
 
 TEST_P(SiteEffectTest, CaptureOrHealWithItsSound) {
   const SiteCase& c = GetParam();
-  const QStringList output = runScenario(QStringLiteral("site 5 5 %1\nunit %2 0 5 6 health=40\nclick %2 5 6\nclick %2 5 5\n")
-                                             .arg(c.site).arg(QString::fromUtf8(c.side)));
-  EXPECT_EQ(lineStartingWith(output, "cell 5 5"), QStringLiteral("cell 5 5 site=%1 unit=%2").arg(c.siteAfter).arg(
-                                                      QString::fromUtf8(c.side) == "blue" ? 62000 : 61000));
+  const QStringList output = runScenario(
+      QStringLiteral("site 5 5 %1\nunit %2 0 5 6 health=40\nclick %2 5 6\nclick %2 5 5\n").arg(c.site).arg(QString::fromUtf8(c.side)));
+  EXPECT_EQ(lineStartingWith(output, "cell 5 5"),
+            QStringLiteral("cell 5 5 site=%1 unit=%2").arg(c.siteAfter).arg(QString::fromUtf8(c.side) == "blue" ? 62000 : 61000));
   EXPECT_TRUE(lineStartingWith(output, QString::fromUtf8(c.side) + " 0").contains(c.siteAfter % 10 == 7 ? "health=40" : "health=100"));
   EXPECT_EQ(lineStartingWith(output, "sound"), QStringLiteral("sound ") + QString::fromUtf8(c.sound));
 }
@@ -192,14 +190,13 @@ TEST_P(RestrictionTest, SelectingAHeldBackUnitSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     BoardControllers, RestrictionTest,
-    ::testing::Values(RestrictionCase{"free_unit", "click blue 5 6\n", 0, ""},
-                      RestrictionCase{"resting", "click blue 5 6\n", 2, "此兵休息，2回合后能走"},
-                      RestrictionCase{"moved", "click blue 5 6\nclick blue 5 7\nclick blue 5 7\n", 0, "此兵本回合已走过"},
-                      RestrictionCase{"fought", "click blue 5 6\nclick blue 6 7\nclick blue 5 6\n", 0, "此兵本回合已打过"},
-                      RestrictionCase{"moved_and_fought", "click blue 5 6\nclick blue 5 7\nclick blue 6 7\nclick blue 5 7\n", 0,
-                                      "此兵本回合已走、已打"},
-                      RestrictionCase{"said_on_selecting_not_on_deselecting", "click blue 5 6\nclick blue 5 6\n", 1, "此兵休息，1回合后能走"},
-                      RestrictionCase{"replayed_says_nothing", "click blue 5 6 replayed\n", 3, ""}),
+    ::testing::Values(
+        RestrictionCase{"free_unit", "click blue 5 6\n", 0, ""}, RestrictionCase{"resting", "click blue 5 6\n", 2, "此兵休息，2回合后能走"},
+        RestrictionCase{"moved", "click blue 5 6\nclick blue 5 7\nclick blue 5 7\n", 0, "此兵本回合已走过"},
+        RestrictionCase{"fought", "click blue 5 6\nclick blue 6 7\nclick blue 5 6\n", 0, "此兵本回合已打过"},
+        RestrictionCase{"moved_and_fought", "click blue 5 6\nclick blue 5 7\nclick blue 6 7\nclick blue 5 7\n", 0, "此兵本回合已走、已打"},
+        RestrictionCase{"said_on_selecting_not_on_deselecting", "click blue 5 6\nclick blue 5 6\n", 1, "此兵休息，1回合后能走"},
+        RestrictionCase{"replayed_says_nothing", "click blue 5 6 replayed\n", 3, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardControllers, TheFortyFifthClickOfATurnIsRefused) {

@@ -50,8 +50,8 @@ TEST_F(BoardPainterTest, FrameAndGridLines) {
     EXPECT_EQ(h.pixel(x, 550), kGreen) << x;
     EXPECT_NE(h.pixel(x, 551), kGreen) << x;
   }
-  EXPECT_NE(h.pixel(40, 20), kGreen);   // inside cell (0, 0): not a grid pixel
-  EXPECT_EQ(h.pixel(40, 2), kGreen);    // the first paint's extra line under the top edge
+  EXPECT_NE(h.pixel(40, 20), kGreen);    // inside cell (0, 0): not a grid pixel
+  EXPECT_EQ(h.pixel(40, 2), kGreen);     // the first paint's extra line under the top edge
   EXPECT_EQ(h.pixel(40, 540), kSilver);  // the status strip
 }
 
@@ -87,7 +87,8 @@ TEST_P(HealthBarTest, RedBarOverTheGreenBase) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Label, HealthBarTest, ::testing::Values(BarCase{100.0f, 45}, BarCase{50.0f, 24}, BarCase{2.0f, -1}, BarCase{-20.0f, -1}));
+INSTANTIATE_TEST_SUITE_P(Label, HealthBarTest,
+                         ::testing::Values(BarCase{100.0f, 45}, BarCase{50.0f, 24}, BarCase{2.0f, -1}, BarCase{-20.0f, -1}));
 
 struct BarEndCase {
   int column;
@@ -110,9 +111,8 @@ TEST_P(HealthBarEndTest, TheBarEndsAtTheWholePartOfTheExactSum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Label, HealthBarEndTest,
-                         ::testing::Values(BarEndCase{0, 78.0487747f, 36}, BarEndCase{1, 2.43901539f, 5},
-                                           BarEndCase{3, 99.9999924f, 45}, BarEndCase{5, 48.7804489f, 24},
-                                           BarEndCase{7, 2.4389503f, 5}, BarEndCase{10, 99.9999924f, 45},
+                         ::testing::Values(BarEndCase{0, 78.0487747f, 36}, BarEndCase{1, 2.43901539f, 5}, BarEndCase{3, 99.9999924f, 45},
+                                           BarEndCase{5, 48.7804489f, 24}, BarEndCase{7, 2.4389503f, 5}, BarEndCase{10, 99.9999924f, 45},
                                            BarEndCase{10, 100.0f, 46}));
 
 TEST_F(BoardPainterTest, LevelBarOverTheThinBase) {

@@ -237,8 +237,8 @@ TEST(ComputerOpponent, FollowUpAttacksStrikeOncePerRowOfTheBlock) {
 TEST(ComputerOpponent, AfterFiftyPassesOfNothingRedGoesForBluesLastTown) {
   for (int stalled : {48, 49}) {
     ComputerTurn turn({0, 0, 5, 5, 5, 5, 5, 5, 5, 5});  // the promotions, then wander draws: a step down
-    turn.h.state.siteGrid[0][0] = 64;                      // blue's last town, far in the corner
-    turn.h.placeUnit(Side::Red, 0, 4, 6, 1);              // grade 1: one cell a move
+    turn.h.state.siteGrid[0][0] = 64;                   // blue's last town, far in the corner
+    turn.h.placeUnit(Side::Red, 0, 4, 6, 1);            // grade 1: one cell a move
     turn.h.state.computer.stalledPasses = stalled;
     turn.play();  // this pass is stalled too: the count reaches 49, then 50
     EXPECT_EQ(turn.h.state.computer.besieging, stalled == 49) << stalled;

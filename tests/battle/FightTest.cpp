@@ -7,9 +7,9 @@
 #include "battle/BoardPainter.h"
 #include "battle/Fight.h"
 #include "battle/MoveStep.h"
+#include "battle/WordTable.h"
 #include "support/BattleHarness.h"
 #include "support/ScenarioText.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {
@@ -19,8 +19,8 @@ using testing::lineStartingWith;
 using testing::runScenario;
 
 TEST(Fight, EqualWordsEndAtSixtyFourAndSeventy) {
-  const QStringList output = runScenario(
-      "word 0 apple n. 苹果\nword 1 pears n. 梨\nunit blue 0 4 8\nunit red 1 4 7\nclick blue 4 8\nclick blue 4 7\n");
+  const QStringList output =
+      runScenario("word 0 apple n. 苹果\nword 1 pears n. 梨\nunit blue 0 4 8\nunit red 1 4 7\nclick blue 4 8\nclick blue 4 7\n");
   EXPECT_EQ(lineStartingWith(output, "red 1"), "red 1 word=1 at 4 7 rank=0 health=64 actions=0");
   EXPECT_EQ(lineStartingWith(output, "blue 0"), "blue 0 word=0 at 4 8 rank=0 health=70 actions=10");
   EXPECT_EQ(output.filter("sound white4.wav").size(), 6);
@@ -98,16 +98,16 @@ TEST_P(FightResultTest, ExchangesComeFromTheWordsRanksAndHealth) {
   EXPECT_FALSE(state.selection.unitSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fight, FightResultTest,
-    ::testing::Values(FightCase{"equal words, six exchanges", 5, 5, 0, 0, 100, 100, 6, false, false, 64, 70, 0, 0},
-                      FightCase{"grade 3 level 2 attacker", 5, 5, 3, 2, 100, 100, 6, false, false, 25, 70, 2, 0},
-                      FightCase{"a short word against a long one", 3, 9, 0, 0, 100, 100, 6, false, false, 49, 85, 0, 0},
-                      FightCase{"the target falls in the second", 5, 5, 0, 0, 10, 100, 2, true, false, 0, 90, 1, 0},
-                      FightCase{"the attacker falls in the first", 5, 5, 0, 0, 100, 5, 1, false, true, 94, 0, 0, 1},
-                      // When both fall the attacker's gain goes with its slot, and the target's
-                      // emptied slot still takes its level.
-                      FightCase{"both fall in the first", 5, 5, 0, 0, 4, 5, 1, true, true, 0, 0, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(Fight, FightResultTest,
+                         ::testing::Values(FightCase{"equal words, six exchanges", 5, 5, 0, 0, 100, 100, 6, false, false, 64, 70, 0, 0},
+                                           FightCase{"grade 3 level 2 attacker", 5, 5, 3, 2, 100, 100, 6, false, false, 25, 70, 2, 0},
+                                           FightCase{"a short word against a long one", 3, 9, 0, 0, 100, 100, 6, false, false, 49, 85, 0,
+                                                     0},
+                                           FightCase{"the target falls in the second", 5, 5, 0, 0, 10, 100, 2, true, false, 0, 90, 1, 0},
+                                           FightCase{"the attacker falls in the first", 5, 5, 0, 0, 100, 5, 1, false, true, 94, 0, 0, 1},
+                                           // When both fall the attacker's gain goes with its slot, and the target's
+                                           // emptied slot still takes its level.
+                                           FightCase{"both fall in the first", 5, 5, 0, 0, 4, 5, 1, true, true, 0, 0, 0, 1}));
 
 TEST(Fight, BothDieInOneExchangeAndBothCellsShowTheirSites) {
   BattleHarness h;
@@ -139,9 +139,10 @@ class LevelTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelTest, AKillRaisesTheLevelUpToNine) {
   const QStringList output = runScenario(QStringLiteral("unit red 0 4 8 level=%1\nunit blue 1 4 7 health=3\n"
-                                                        "click red 4 8\nclick red 4 7\n").arg(GetParam().attackerLevel));
-  EXPECT_EQ(lineStartingWith(output, "red 0"), QStringLiteral("red 0 word=0 at 4 8 rank=%1 health=%2 actions=10")
-                                                   .arg(10 * GetParam().levelAfter).arg(100 - 5));
+                                                        "click red 4 8\nclick red 4 7\n")
+                                             .arg(GetParam().attackerLevel));
+  EXPECT_EQ(lineStartingWith(output, "red 0"),
+            QStringLiteral("red 0 word=0 at 4 8 rank=%1 health=%2 actions=10").arg(10 * GetParam().levelAfter).arg(100 - 5));
   EXPECT_EQ(lineStartingWith(output, "blue 1"), "");  // removed
   EXPECT_EQ(lineStartingWith(output, "cell 4 7"), "");
 }
@@ -180,7 +181,7 @@ TEST(Moves, TheVacatedCellShowsItsSiteAsTheMoverLeftIt) {
     int site;
     Picture shown;
   } cases[] = {{Side::Blue, 44, Picture::Site4}, {Side::Blue, 33, Picture::Site3}, {Side::Blue, 7, Picture::Site7},
-               {Side::Red, 22, Picture::Site2}, {Side::Red, 1, Picture::Site1}, {Side::Red, 8, Picture::Site8}};
+               {Side::Red, 22, Picture::Site2},  {Side::Red, 1, Picture::Site1},   {Side::Red, 8, Picture::Site8}};
   for (const auto& c : cases) {
     BattleHarness h;
     h.state.siteGrid[6][5] = c.site;

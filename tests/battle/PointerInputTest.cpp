@@ -32,8 +32,8 @@ TEST_F(PointerInputTest, EdgePixelsAndTheStatusStripAreIgnored) {
     int x, y;
     bool counts;
   };
-  const Press presses[] = {{77, 40, false}, {80, 37, false}, {795, 500, false}, {796, 500, false}, {780, 528, false},
-                           {780, 540, false}, {5, 40, false}, {80, 40, true}, {794, 526, true}};
+  const Press presses[] = {{77, 40, false},   {80, 37, false}, {795, 500, false}, {796, 500, false}, {780, 528, false},
+                           {780, 540, false}, {5, 40, false},  {80, 40, true},    {794, 526, true}};
   for (const Press& press : presses) {
     h.canvas.clear(testing::kBackground);
     pressBoardAt(h.battle, press.x, press.y);
@@ -74,7 +74,7 @@ TEST_F(PointerInputTest, TheInfoLineLeavesTheStripBorderAndTheFrame) {
     pressBoardAt(board.battle, cellX(4) + 10, cellY(6) + 10);
     EXPECT_EQ(board.canvas.image().copy(0, 549, 800, 4), below) << "font " << fontChoice;
     EXPECT_EQ(board.pixel(620, 540), kSilver);  // the info box, right of the text
-    int inked = 0;  // the text is drawn all the same
+    int inked = 0;                              // the text is drawn all the same
     for (int y = 530; y < 549; ++y)
       for (int x = 155; x < 400; ++x) inked += qBlue(board.pixel(x, y)) > qRed(board.pixel(x, y)) + 60;
     EXPECT_GT(inked, 150) << "font " << fontChoice;

@@ -9,12 +9,12 @@
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPictures.h"
 #include "battle/Fight.h"
+#include "battle/WordTable.h"
 #include "platform/Canvas.h"
 #include "platform/RandomSource.h"
 #include "tools/doubles/Doubles.h"
 #include "tools/scenario/QuizAnswerer.h"
 #include "tools/scenario/TacticalPlayer.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

@@ -10,10 +10,10 @@
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
+#include "battle/WordTable.h"
 #include "platform/Canvas.h"
 #include "support/ScenarioText.h"
 #include "support/TestDoubles.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {
@@ -46,7 +46,8 @@ TEST(TurnEnd, PriceIsTheWordLengthAtMostNine) {
   EXPECT_EQ(unitPrice(0), 0);
   EXPECT_EQ(unitPrice(5), 5);
   EXPECT_EQ(unitPrice(12), 9);
-  const QStringList output = runScenario(kBothAlive + "word 4 responsible adj. 负责的\nnextword blue 4\nnextword red 9\ngold blue 9\ngold red 0\npass\n");
+  const QStringList output =
+      runScenario(kBothAlive + "word 4 responsible adj. 负责的\nnextword blue 4\nnextword red 9\ngold blue 9\ngold red 0\npass\n");
   EXPECT_EQ(lineStartingWith(output, "blue 0"), "blue 0 word=4 at 5 13 rank=0 health=100 actions=0");
   EXPECT_EQ(lineStartingWith(output, "red 0"), "red 0 word=9 at 5 1 rank=0 health=100 actions=0");  // an empty entry is free
   EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=1 blue=1");
@@ -54,7 +55,8 @@ TEST(TurnEnd, PriceIsTheWordLengthAtMostNine) {
 
 TEST(TurnEnd, AnOccupiedArsenalRaisesNothingAndKeepsTheWordForTheNextPass) {
   // Each arsenal holds a unit of the other side.
-  const QStringList output = runScenario(kBothAlive + "word 0 cat n. 猫\nunit red 7 5 13 word=3\nunit blue 8 5 1 word=3\n"
+  const QStringList output = runScenario(kBothAlive +
+                                         "word 0 cat n. 猫\nunit red 7 5 13 word=3\nunit blue 8 5 1 word=3\n"
                                          "nextword red 2\nnextword blue 4\npass\n");
   EXPECT_TRUE(lineStartingWith(output, "cell 5 1 ").endsWith("unit=62008"));
   EXPECT_TRUE(lineStartingWith(output, "cell 5 13 ").startsWith("cell 5 13 site=0 unit=61"));  // promoted, still there
@@ -77,8 +79,8 @@ TEST(TurnEnd, RestCountsDownByOneEveryPass) {
   EXPECT_EQ(lineStartingWith(red, "red 1"), "red 1 word=1 at 2 2 rank=201 health=100 actions=0");
   // Blue, far from the computer's new units, over two passes.
   const QStringList blue = runScenario(kBothAlive + "unit blue 1 8 10 rest=2\nunit blue 2 9 10 rest=0\npass\nprint\npass\n");
-  EXPECT_EQ(blue.filter(QRegularExpression("^blue 1 ")), (QStringList{"blue 1 word=1 at 8 10 rank=100 health=100 actions=0",
-                                                                      "blue 1 word=1 at 8 10 rank=0 health=100 actions=0"}));
+  EXPECT_EQ(blue.filter(QRegularExpression("^blue 1 ")),
+            (QStringList{"blue 1 word=1 at 8 10 rank=100 health=100 actions=0", "blue 1 word=1 at 8 10 rank=0 health=100 actions=0"}));
   EXPECT_EQ(blue.filter(QRegularExpression("^blue 2 .*rank=0 ")).size(), 2);  // never below 0
 }
 
@@ -128,7 +130,7 @@ TEST(TurnEnd, ANetworkPassWithoutClicksSendsLengthSevenTwice) {
   ASSERT_EQ(sent.size(), 4);
   EXPECT_EQ(sent[0], "send 71 0a 05 06 0a 13 26 04");  // the map: both headquarters, then the end byte 4
   EXPECT_EQ(sent[1], "send 61 07");
-  EXPECT_EQ(sent[2], "send 6d 05 05");  // blue's new unit in slot 0 with word 0
+  EXPECT_EQ(sent[2], "send 6d 05 05");     // blue's new unit in slot 0 with word 0
   EXPECT_EQ(sent[3], "send 67 10 05 07");  // blue gold 11, no promotion, the same length byte 7
   EXPECT_TRUE(output.contains("caption  蓝方等待"));
   EXPECT_EQ(lineStartingWith(output, "pause"), "pause 406");

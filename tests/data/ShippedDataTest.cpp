@@ -31,7 +31,7 @@ bool isCleanGb2312(const QByteArray& bytes) {
 }
 
 TEST(ShippedData, SixteenPicturesFitACell) {
-  const char* names[] = {"Bitmap1", "Bitmap2", "Bitmap3", "Bitmap4", "Bitmap5", "Bitmap7", "Bitmap8", "Bitmap610",
+  const char* names[] = {"Bitmap1",   "Bitmap2",   "Bitmap3",   "Bitmap4",   "Bitmap5",   "Bitmap7",   "Bitmap8",   "Bitmap610",
                          "Bitmap611", "Bitmap612", "Bitmap613", "Bitmap620", "Bitmap621", "Bitmap622", "Bitmap623", "Bitmap624"};
   QList<QImage> pictures;
   for (const char* name : names) {

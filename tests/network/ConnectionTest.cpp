@@ -8,14 +8,14 @@
 #include <QTcpSocket>
 #include <QTest>
 
-#include "windows/BattleWindow.h"
+#include "battle/GameOptions.h"
+#include "battle/WordTable.h"
 #include "network/ConnectionControl.h"
 #include "network/tcp/TcpLink.h"
 #include "platform/Cp936.h"
-#include "battle/GameOptions.h"
 #include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
-#include "battle/WordTable.h"
+#include "windows/BattleWindow.h"
 
 namespace cizhen {
 namespace {
@@ -27,7 +27,8 @@ using testing::waitFor;
 struct Machine {
   Machine(Opponent mode, quint16 port, const char* name) : playerName(QString::fromUtf8(name)) {
     options.opponentChoice = mode;
-    window = std::make_unique<BattleWindow>(BattleWindowServices{sound, random, words, options, notices, [this] { return playerName; }, port});
+    window =
+        std::make_unique<BattleWindow>(BattleWindowServices{sound, random, words, options, notices, [this] { return playerName; }, port});
     window->show();
     QTest::qWait(10);
   }
@@ -48,7 +49,9 @@ struct Machine {
 
 class ConnectionTest : public ::testing::Test {
  protected:
-  ConnectionTest() : port(freePort()), red(Opponent::NetworkSecondMover, port, "红方"), blue(Opponent::NetworkFirstMover, port, "蓝方") { blue.address()->setText(QStringLiteral("127.0.0.1")); }
+  ConnectionTest() : port(freePort()), red(Opponent::NetworkSecondMover, port, "红方"), blue(Opponent::NetworkFirstMover, port, "蓝方") {
+    blue.address()->setText(QStringLiteral("127.0.0.1"));
+  }
   void connectBoth() {
     red.on();
     blue.on();

@@ -2,7 +2,11 @@
 // a peer that went away, one message per read on the wire, strangers by the game's mode, a
 // flood, a peer that leaves in the middle of a game, addresses with leading zeros.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,22 +14,17 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include "windows/BattleWindow.h"
 #include "battle/GameOptions.h"
+#include "battle/WordTable.h"
 #include "network/MessageAssembler.h"
 #include "network/tcp/TcpLink.h"
 #include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
-#include "battle/WordTable.h"
+#include "windows/BattleWindow.h"
 
 namespace cizhen {
 namespace {
@@ -54,7 +53,9 @@ struct Machine {
   }
   QStringList memo() const { return window->memo()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
   bool memoHas(const QString& line) const { return memo().contains(line); }
-  int memoCount(const QString& prefix) const { return int(memo().filter(QRegularExpression("^" + QRegularExpression::escape(prefix))).size()); }
+  int memoCount(const QString& prefix) const {
+    return int(memo().filter(QRegularExpression("^" + QRegularExpression::escape(prefix))).size());
+  }
   void net() { window->chooseNetAction(); }
   void on() { window->runChosenNetAction(); }
   void setAddress(const QString& text) { window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(text); }
@@ -281,9 +282,14 @@ struct AddressCase {
 };
 
 TEST(HostilePeer, AddressesWithLeadingZerosOrOtherFormsAreRefused) {
-  const AddressCase cases[] = {{"192.168.001.010", "不能以 0 开头"}, {"010.0.0.1", "不能以 0 开头"}, {"1.2.3.00", "不能以 0 开头"},
-                               {"256.1.1.1", "不是 IPv4 地址"},      {"localhost", "不是 IPv4 地址"}, {"1.2.3", "不是 IPv4 地址"},
-                               {"127.0.0.1", ""},                    {"10.0.0.0", ""}};
+  const AddressCase cases[] = {{"192.168.001.010", "不能以 0 开头"},
+                               {"010.0.0.1", "不能以 0 开头"},
+                               {"1.2.3.00", "不能以 0 开头"},
+                               {"256.1.1.1", "不是 IPv4 地址"},
+                               {"localhost", "不是 IPv4 地址"},
+                               {"1.2.3", "不是 IPv4 地址"},
+                               {"127.0.0.1", ""},
+                               {"10.0.0.0", ""}};
   for (const AddressCase& c : cases) {
     Machine blue(Opponent::NetworkFirstMover, freePort());
     blue.setAddress(QString::fromUtf8(c.text));

@@ -42,7 +42,6 @@ struct LineCase {
 };
 void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
-
 class LineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineTest, PaintsUpToButNotIncludingTheEndPoint) {
@@ -56,19 +55,18 @@ TEST_P(LineTest, PaintsUpToButNotIncludingTheEndPoint) {
   EXPECT_EQ(canvas.penPosition(), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, LineTest,
-    ::testing::Values(LineCase{"width1_right", 1, {10, 20}, {15, 20}, block(10, 20, 14, 20)},
-                      LineCase{"width1_left", 1, {15, 20}, {10, 20}, block(11, 20, 15, 20)},
-                      LineCase{"width1_down", 1, {5, 3}, {5, 9}, block(5, 3, 5, 8)},
-                      LineCase{"width1_up", 1, {5, 9}, {5, 3}, block(5, 4, 5, 9)},
-                      LineCase{"width1_empty", 1, {7, 7}, {7, 7}, {}},
-                      LineCase{"width2_right", 2, {10, 20}, {15, 20}, block(10, 19, 14, 20)},
-                      LineCase{"width2_down", 2, {5, 3}, {5, 9}, block(4, 3, 5, 8)},
-                      LineCase{"width2_empty", 2, {10, 20}, {10, 20}, {}},
-                      LineCase{"width3_right", 3, {10, 20}, {15, 20}, block(10, 19, 14, 21)},
-                      LineCase{"width1_diagonal", 1, {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Canvas, LineTest,
+                         ::testing::Values(LineCase{"width1_right", 1, {10, 20}, {15, 20}, block(10, 20, 14, 20)},
+                                           LineCase{"width1_left", 1, {15, 20}, {10, 20}, block(11, 20, 15, 20)},
+                                           LineCase{"width1_down", 1, {5, 3}, {5, 9}, block(5, 3, 5, 8)},
+                                           LineCase{"width1_up", 1, {5, 9}, {5, 3}, block(5, 4, 5, 9)},
+                                           LineCase{"width1_empty", 1, {7, 7}, {7, 7}, {}},
+                                           LineCase{"width2_right", 2, {10, 20}, {15, 20}, block(10, 19, 14, 20)},
+                                           LineCase{"width2_down", 2, {5, 3}, {5, 9}, block(4, 3, 5, 8)},
+                                           LineCase{"width2_empty", 2, {10, 20}, {10, 20}, {}},
+                                           LineCase{"width3_right", 3, {10, 20}, {15, 20}, block(10, 19, 14, 21)},
+                                           LineCase{"width1_diagonal", 1, {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Canvas, RectangleLeavesRightAndBottomEdgesUnpainted) {
   Canvas canvas(40, 40, Qt::white);
@@ -188,8 +186,8 @@ TEST_P(ClipTest, DrawingChangesNothingOutsideTheClip) {
 
   Canvas unclipped(40, 40, Qt::white);
   GetParam().draw(unclipped);
-  EXPECT_FALSE(std::includes(block(10, 10, 29, 24).begin(), block(10, 10, 29, 24).end(), painted(unclipped).begin(),
-                             painted(unclipped).end()))
+  EXPECT_FALSE(
+      std::includes(block(10, 10, 29, 24).begin(), block(10, 10, 29, 24).end(), painted(unclipped).begin(), painted(unclipped).end()))
       << "the drawing reaches outside the clip when none is set";
   for (const auto& [x, y] : changed) EXPECT_EQ(canvas.pixel(x, y), unclipped.pixel(x, y)) << x << "," << y;
 }
@@ -200,25 +198,26 @@ QImage blackPicture(QImage::Format format) {
   return picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, ClipTest,
-    ::testing::Values(ClipCase{"line",
-                               [](Canvas& c) {
-                                 c.setPenWidth(3);
-                                 c.moveTo(0, 12);
-                                 c.lineTo(39, 12);
-                               }},
-                      ClipCase{"diagonal", [](Canvas& c) { c.lineTo(39, 39); }},
-                      ClipCase{"rectangle", [](Canvas& c) { c.setBrushColor(Qt::gray), c.rectangle(5, 5, 35, 35); }},
-                      ClipCase{"fill", [](Canvas& c) { c.setBrushColor(Qt::gray), c.fillRect(0, 0, 40, 40); }},
-                      ClipCase{"text_on_a_solid_brush", [](Canvas& c) {
-                                 c.setBrushColor(Qt::gray);
-                                 c.setFontSize(20);
-                                 c.textOut(2, 2, "Wg");
-                               }},
-                      ClipCase{"picture", [](Canvas& c) { c.draw(5, 5, blackPicture(QImage::Format_RGB32)); }},
-                      ClipCase{"picture_with_alpha", [](Canvas& c) { c.draw(5, 5, blackPicture(QImage::Format_ARGB32)); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Canvas, ClipTest,
+                         ::testing::Values(ClipCase{"line",
+                                                    [](Canvas& c) {
+                                                      c.setPenWidth(3);
+                                                      c.moveTo(0, 12);
+                                                      c.lineTo(39, 12);
+                                                    }},
+                                           ClipCase{"diagonal", [](Canvas& c) { c.lineTo(39, 39); }},
+                                           ClipCase{"rectangle", [](Canvas& c) { c.setBrushColor(Qt::gray), c.rectangle(5, 5, 35, 35); }},
+                                           ClipCase{"fill", [](Canvas& c) { c.setBrushColor(Qt::gray), c.fillRect(0, 0, 40, 40); }},
+                                           ClipCase{"text_on_a_solid_brush",
+                                                    [](Canvas& c) {
+                                                      c.setBrushColor(Qt::gray);
+                                                      c.setFontSize(20);
+                                                      c.textOut(2, 2, "Wg");
+                                                    }},
+                                           ClipCase{"picture", [](Canvas& c) { c.draw(5, 5, blackPicture(QImage::Format_RGB32)); }},
+                                           ClipCase{"picture_with_alpha",
+                                                    [](Canvas& c) { c.draw(5, 5, blackPicture(QImage::Format_ARGB32)); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Canvas, ClipsNestAndEachScopePutsBackTheOneItFound) {
   Canvas canvas(40, 40, Qt::white);

@@ -68,28 +68,32 @@ TEST_P(TextLineReaderTest, CutsLines) {
 INSTANTIATE_TEST_SUITE_P(
     TextFiles, TextLineReaderTest,
     ::testing::Values(
-        ReadCase{"empty_file", "", {}},
-        ReadCase{"trailing_line_end_adds_nothing", "a\nb\n", {"a", "b"}},
-        ReadCase{"last_line_without_line_end", "a\nlast", {"a", "last"}},
-        ReadCase{"crlf_line_ends", "a\r\nb\r\n", {"a", "b"}},
-        ReadCase{"lone_carriage_return_is_text", "a\rb\n", {"a\rb"}},
-        ReadCase{"empty_lines_kept", "\n\nx", {"", "", "x"}},
+        ReadCase{"empty_file", "", {}}, ReadCase{"trailing_line_end_adds_nothing", "a\nb\n", {"a", "b"}},
+        ReadCase{"last_line_without_line_end", "a\nlast", {"a", "last"}}, ReadCase{"crlf_line_ends", "a\r\nb\r\n", {"a", "b"}},
+        ReadCase{"lone_carriage_return_is_text", "a\rb\n", {"a\rb"}}, ReadCase{"empty_lines_kept", "\n\nx", {"", "", "x"}},
         ReadCase{"150_bytes_read_as_99_and_51", QByteArray(150, 'x') + "\n", {QByteArray(99, 'x'), QByteArray(51, 'x')}},
         ReadCase{"exactly_99_bytes_is_one_line", QByteArray(99, 'y') + "\r\nz", {QByteArray(99, 'y'), "z"}},
         ReadCase{"nul_bytes_stay_in_the_line", QByteArray("a\0b\n", 4), {QByteArray("a\0b", 3)}},
         // Ctrl-Z, the end-of-file mark of old DOS editors, ends the text wherever it stands.
         ReadCase{"ctrl_z_after_the_last_line_end_adds_no_line", "t\r\n cat\r\n\x1a", {"t", " cat"}},
-        ReadCase{"ctrl_z_inside_a_line_ends_it", "ab\x1a" "cd\nef\n", {"ab"}},
-        ReadCase{"ctrl_z_first_leaves_no_text", "\x1a" "abc\n", {}},
+        ReadCase{"ctrl_z_inside_a_line_ends_it",
+                 "ab\x1a"
+                 "cd\nef\n",
+                 {"ab"}},
+        ReadCase{"ctrl_z_first_leaves_no_text",
+                 "\x1a"
+                 "abc\n",
+                 {}},
         ReadCase{"ctrl_z_after_a_carriage_return", "a\r\x1a\n", {"a\r"}},
         // Word files are cut at the byte, also inside a double-byte character.
         ReadCase{"word_files_cut_at_the_byte", chinese(60), {chinese(60).left(99), chinese(60).mid(99)}},
         // Shown text is cut between characters: the 99th byte would be the first half of one.
         ReadCase{"shown_text_cut_before_a_split_character", chinese(60), {chinese(49), chinese(60).mid(98)}, Cut::BetweenCharacters},
-        ReadCase{"shown_text_cut_at_99_when_that_is_a_boundary", "x" + chinese(60) + "\n",
-                 {"x" + chinese(49), chinese(60).mid(98)}, Cut::BetweenCharacters},
-        ReadCase{"shown_ascii_still_cut_at_99", QByteArray(150, 'r'), {QByteArray(99, 'r'), QByteArray(51, 'r')},
+        ReadCase{"shown_text_cut_at_99_when_that_is_a_boundary",
+                 "x" + chinese(60) + "\n",
+                 {"x" + chinese(49), chinese(60).mid(98)},
                  Cut::BetweenCharacters},
+        ReadCase{"shown_ascii_still_cut_at_99", QByteArray(150, 'r'), {QByteArray(99, 'r'), QByteArray(51, 'r')}, Cut::BetweenCharacters},
         ReadCase{"shown_text_of_98_bytes_and_a_line_end", chinese(49) + "\r\nz", {chinese(49), "z"}, Cut::BetweenCharacters}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -139,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                    return f.file("link.txt");
                  },
                  TextFile::Problem::None},
-        OpenCase{"file_at_the_limit", [](const testing::TempFolder& f) { return f.write("a.txt", "line\n" + QByteArray(kTestLimit - 5, '\x1a')); },
+        OpenCase{"file_at_the_limit",
+                 [](const testing::TempFolder& f) { return f.write("a.txt", "line\n" + QByteArray(kTestLimit - 5, '\x1a')); },
                  TextFile::Problem::None},
         OpenCase{"file_over_the_limit",
                  [](const testing::TempFolder& f) { return f.write("a.txt", "line\n" + QByteArray(kTestLimit - 4, '\x1a')); },

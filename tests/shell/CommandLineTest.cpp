@@ -14,8 +14,8 @@ TEST(CommandLine, SeedHelpAndVersion) {
     QStringList arguments;
     std::optional<std::uint32_t> seed;
   };
-  for (const Case& c : {Case{{"--seed", "42"}, 42u}, Case{{"--seed=7"}, 7u}, Case{{"--seed", "4294967295"}, 4294967295u},
-                        Case{{}, std::nullopt}}) {
+  for (const Case& c :
+       {Case{{"--seed", "42"}, 42u}, Case{{"--seed=7"}, 7u}, Case{{"--seed", "4294967295"}, 4294967295u}, Case{{}, std::nullopt}}) {
     const CommandLine line = parse(c.arguments);
     EXPECT_TRUE(line.error.isEmpty()) << c.arguments.join(' ').toStdString() << ": " << line.error.toStdString();
     EXPECT_EQ(line.seed, c.seed) << c.arguments.join(' ').toStdString();

@@ -11,11 +11,11 @@
 #include "battle/BoardPainter.h"
 #include "battle/MapLayout.h"
 #include "battle/Media.h"
+#include "battle/WordTable.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/WordImport.h"
-#include "battle/WordTable.h"
 
 namespace cizhen::testing {
 

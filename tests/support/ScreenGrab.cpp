@@ -158,9 +158,7 @@ QImage shotOf(WId window) {
   return screen ? screen->grabWindow(window).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
-bool alike(const QImage& a, const QImage& b, const Region& region) {
-  return a.size() == b.size() && countDiffering(a, b, region) == 0;
-}
+bool alike(const QImage& a, const QImage& b, const Region& region) { return a.size() == b.size() && countDiffering(a, b, region) == 0; }
 
 int settle(const Options& options) {
   const WId window = windowId(qPrintable(options.words[0]));
@@ -234,7 +232,8 @@ int main(int argc, char** argv) {
   if (mode == "--settle") {
     const std::optional<Options> options = parseOptions(argc, argv, 1);
     if (!options || options->region.area || !options->differencePath.isEmpty()) {
-      std::fputs("usage: cizhen-screengrab --settle WINDOW-ID [--changed-from BEFORE.png] [--ignore X Y W H]... [--timeout SECONDS]\n", stderr);
+      std::fputs("usage: cizhen-screengrab --settle WINDOW-ID [--changed-from BEFORE.png] [--ignore X Y W H]... [--timeout SECONDS]\n",
+                 stderr);
       return 2;
     }
     return settle(*options);

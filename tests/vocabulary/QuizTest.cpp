@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Cp936.h"
+#include <QDir>
 #include <set>
 
-#include <QDir>
-
+#include "platform/Cp936.h"
 #include "support/BattleHarness.h"
 #include "vocabulary/MissedWords.h"
 #include "vocabulary/Quiz.h"
@@ -78,7 +77,8 @@ TEST_P(PromotionTest, ARightAnswerPromotesTheUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiz, PromotionTest,
-                         ::testing::Values(PromotionCase{"grade1_to_grade2", 1, 2, 3}, PromotionCase{"grade0_resting_still_rises", 200, 201, 3},
+                         ::testing::Values(PromotionCase{"grade1_to_grade2", 1, 2, 3},
+                                           PromotionCase{"grade0_resting_still_rises", 200, 201, 3},
                                            PromotionCase{"grade3_level2_to_level3", 23, 33, 3},
                                            PromotionCase{"grade3_level9_stays", 93, 93, 0},
                                            PromotionCase{"grade3_resting_stays", 123, 123, 0}),
@@ -326,7 +326,7 @@ TEST_F(QuizTest, AWrongAnswerKeepsTheQuestionsWordARightOneDoesNot) {
   missed.notice = QStringLiteral("错词本写不进去");
   keeping.answer(keeping.rightChoice % 4 + 1);
   EXPECT_EQ(missed.words, QList<QByteArray>{"dog " + cp936("n. 狗")});
-  EXPECT_TRUE(page.has("  错词本写不进去"));  // a book that cannot be written says so
+  EXPECT_TRUE(page.has("  错词本写不进去"));    // a book that cannot be written says so
   keeping.answer(keeping.rightChoice % 4 + 1);  // refused: the book hears nothing more
   EXPECT_EQ(missed.words.size(), 1);
 }

@@ -5,13 +5,13 @@
 
 #include <QDir>
 
+#include "battle/WordTable.h"
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
 #include "platform/PlayerSettings.h"
 #include "support/TempFolder.h"
 #include "support/WordFiles.h"
 #include "vocabulary/StartingWords.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {
@@ -37,11 +37,10 @@ TEST_F(StartingWordsTest, TheFirstStartLoadsTheShippedListAndSaysSo) {
 
 TEST_F(StartingWordsTest, TheRememberedListComesBackWithItsStartNumberAndHardWords) {
   TempFolder folder;
-  const QString path = folder.write(QStringLiteral("mine.txt"), testing::wordFile("我的词", {{" sun", "n. 太阳"},
-                                                                                          {"9abandon", "vt. 放弃"},
-                                                                                          {" book", "n. 书"},
-                                                                                          {"9ocean", "n. 海洋"},
-                                                                                          {"9zebra", "n. 斑马"}}));
+  const QString path = folder.write(
+      QStringLiteral("mine.txt"),
+      testing::wordFile("我的词",
+                        {{" sun", "n. 太阳"}, {"9abandon", "vt. 放弃"}, {" book", "n. 书"}, {"9ocean", "n. 海洋"}, {"9zebra", "n. 斑马"}}));
   rememberImport({path, 3, true});
   WordTable table;
   const StartingWords starting = loadStartingWords(table, 1);

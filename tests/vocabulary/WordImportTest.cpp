@@ -24,11 +24,9 @@ using testing::wordFile;
 ImportOptions tableMode(int start = 1) { return {.startNumber = start}; }
 ImportOptions listMode(bool save = true) { return {.startNumber = 0, .saveToggle = save ? 1 : 0}; }
 
-const QByteArray kFiveWords = wordFile("五个单词", {{" apple", "n. 苹果"},
-                                                    {" run", "vi. 跑"},
-                                                    {" quickly", "adv. 很快地"},
-                                                    {" beautiful", "adj. 美丽的"},
-                                                    {" on", "prep. 在…之上"}});
+const QByteArray kFiveWords = wordFile(
+    "五个单词",
+    {{" apple", "n. 苹果"}, {" run", "vi. 跑"}, {" quickly", "adv. 很快地"}, {" beautiful", "adj. 美丽的"}, {" on", "prep. 在…之上"}});
 
 TEST(WordImport, TitleOnlyFileFillsNothingAndListModeShowsTheTitleUnderZero) {
   WordTable table;
@@ -126,11 +124,10 @@ TEST_P(SplitTest, WordIsSplitIntoDisplayLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WordImport, SplitTest,
-                         ::testing::Values(SplitCase{8, 0, 8, 0}, SplitCase{8, 1, 8, 0}, SplitCase{9, 0, 9, 0},
-                                           SplitCase{9, 1, 9, 0}, SplitCase{11, 0, 9, 2}, SplitCase{11, 1, 11, 0},
-                                           SplitCase{12, 0, 9, 3}, SplitCase{12, 1, 11, 1}, SplitCase{18, 0, 9, 9},
-                                           SplitCase{18, 1, 11, 7}, SplitCase{19, 0, 13, 6}, SplitCase{19, 1, 16, 3},
-                                           SplitCase{30, 0, 13, 13}, SplitCase{30, 1, 16, 14}));
+                         ::testing::Values(SplitCase{8, 0, 8, 0}, SplitCase{8, 1, 8, 0}, SplitCase{9, 0, 9, 0}, SplitCase{9, 1, 9, 0},
+                                           SplitCase{11, 0, 9, 2}, SplitCase{11, 1, 11, 0}, SplitCase{12, 0, 9, 3}, SplitCase{12, 1, 11, 1},
+                                           SplitCase{18, 0, 9, 9}, SplitCase{18, 1, 11, 7}, SplitCase{19, 0, 13, 6},
+                                           SplitCase{19, 1, 16, 3}, SplitCase{30, 0, 13, 13}, SplitCase{30, 1, 16, 14}));
 
 TEST(WordImport, FontChoiceParityPicksTheSplitAndLengthStaysWhole) {
   const QByteArray file = "t\n responsibility\nn. x\n";
@@ -148,17 +145,13 @@ TEST(WordImport, PartOfSpeechClassTestsNThenVThenA) {
   const struct {
     const char* meaning;
     int expected;
-  } cases[] = {{"n. 苹果", 0}, {"pron. 他", 0}, {"vt. 放弃", 1}, {"adv. 很快地", 1}, {"adj. 美丽的", 2},
-               {"prep. 在…之上", -1}, {"苹果", -1}, {"N. 大写不算", -1}};
+  } cases[] = {{"n. 苹果", 0},     {"pron. 他", 0},       {"vt. 放弃", 1}, {"adv. 很快地", 1},
+               {"adj. 美丽的", 2}, {"prep. 在…之上", -1}, {"苹果", -1},    {"N. 大写不算", -1}};
   for (const auto& c : cases) EXPECT_EQ(partOfSpeechClass(cp936(c.meaning)), c.expected) << c.meaning;
 }
 
-const QByteArray kHardWords = wordFile("难词表", {{" one", "n. 一"},
-                                                  {"9two", "n. 二"},
-                                                  {" three", "n. 三"},
-                                                  {" four", "n. 四"},
-                                                  {"9five", "n. 五"},
-                                                  {" six", "n. 六"}});
+const QByteArray kHardWords = wordFile(
+    "难词表", {{" one", "n. 一"}, {"9two", "n. 二"}, {" three", "n. 三"}, {" four", "n. 四"}, {"9five", "n. 五"}, {" six", "n. 六"}});
 
 TEST(WordImport, HardWordModeInTableModeTakesOnlyTheMarkedWords) {
   WordTable table;
@@ -333,7 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFileCase{"missing", [](const testing::TempFolder& f) { return f.file("missing.txt"); }, kListAndSave,
                         WordFileRefusal::CannotOpen},
         RefusedFileCase{"folder", [](const testing::TempFolder& f) { return f.path(); }, kListAndSave, WordFileRefusal::NotARegularFile},
-        RefusedFileCase{"fifo_in_table_mode", [](const testing::TempFolder& f) { return makeFifo(f.file("fifo.txt")); }, {},
+        RefusedFileCase{"fifo_in_table_mode",
+                        [](const testing::TempFolder& f) { return makeFifo(f.file("fifo.txt")); },
+                        {},
                         WordFileRefusal::NotARegularFile},
         RefusedFileCase{"fifo_in_list_mode", [](const testing::TempFolder& f) { return makeFifo(f.file("fifo.txt")); }, kListAndSave,
                         WordFileRefusal::NotARegularFile},
@@ -346,10 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
                           file.resize(kLargestWordFile + 1);  // sparse: costs no disk
                           return file.fileName();
                         },
-                        {}, WordFileRefusal::TooLarge},
-        RefusedFileCase{"too_many_lines_to_list",
-                        [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },
-                        kListAndSave, WordFileRefusal::TooManyLines}),
+                        {},
+                        WordFileRefusal::TooLarge},
+        RefusedFileCase{
+            "too_many_lines_to_list",
+            [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },
+            kListAndSave, WordFileRefusal::TooManyLines}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SideFileTest : public ::testing::Test {
@@ -398,32 +395,31 @@ TEST_P(SideFilePlaceTest, IsLeftAloneWithANotice) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordImport, SideFilePlaceTest,
-    ::testing::Values(
-        SideFileCase{"link_to_a_file_outside",
-                     [](const QString& path, const testing::TempFolder& outside) -> std::function<bool()> {
-                       const QString victim = outside.write(QStringLiteral("victim.txt"), "the player's own text");
-                       QFile::link(victim, path);
-                       return [=] { return QFileInfo(path).symLinkTarget() == victim && QFile(victim).size() == 21; };
-                     }},
-        SideFileCase{"link_to_nothing",
-                     [](const QString& path, const testing::TempFolder& outside) -> std::function<bool()> {
-                       const QString target = outside.file(QStringLiteral("created.txt"));
-                       QFile::link(target, path);
-                       return [=] { return QFileInfo(path).isSymLink() && !QFileInfo::exists(target); };
-                     }},
-        SideFileCase{"fifo",
-                     [](const QString& path, const testing::TempFolder&) -> std::function<bool()> {
-                       if (makeFifo(path).isEmpty()) return {};
-                       return [=] {
-                         struct stat status {};
-                         return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
-                       };
-                     }},
-        SideFileCase{"folder",
-                     [](const QString& path, const testing::TempFolder&) -> std::function<bool()> {
-                       QDir().mkdir(path);
-                       return [=] { return QFileInfo(path).isDir(); };
-                     }}),
+    ::testing::Values(SideFileCase{"link_to_a_file_outside",
+                                   [](const QString& path, const testing::TempFolder& outside) -> std::function<bool()> {
+                                     const QString victim = outside.write(QStringLiteral("victim.txt"), "the player's own text");
+                                     QFile::link(victim, path);
+                                     return [=] { return QFileInfo(path).symLinkTarget() == victim && QFile(victim).size() == 21; };
+                                   }},
+                      SideFileCase{"link_to_nothing",
+                                   [](const QString& path, const testing::TempFolder& outside) -> std::function<bool()> {
+                                     const QString target = outside.file(QStringLiteral("created.txt"));
+                                     QFile::link(target, path);
+                                     return [=] { return QFileInfo(path).isSymLink() && !QFileInfo::exists(target); };
+                                   }},
+                      SideFileCase{"fifo",
+                                   [](const QString& path, const testing::TempFolder&) -> std::function<bool()> {
+                                     if (makeFifo(path).isEmpty()) return {};
+                                     return [=] {
+                                       struct stat status {};
+                                       return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+                                     };
+                                   }},
+                      SideFileCase{"folder",
+                                   [](const QString& path, const testing::TempFolder&) -> std::function<bool()> {
+                                     QDir().mkdir(path);
+                                     return [=] { return QFileInfo(path).isDir(); };
+                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The side files are written only after the import has read its file, and each whole into a new

@@ -7,18 +7,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
-#include "windows/BattleWindow.h"
 #include "battle/BoardGeometry.h"
-#include "platform/qt/CanvasView.h"
+#include "battle/GameOptions.h"
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
-#include "battle/GameOptions.h"
+#include "platform/qt/CanvasView.h"
 #include "support/TempFolder.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/WordImport.h"
+#include "windows/BattleWindow.h"
 
 namespace cizhen {
 namespace {
@@ -41,13 +41,11 @@ class BattleWindowTest : public ::testing::Test {
   // A press that waits in the event queue, as one made while a handler sleeps does.
   void queuePress(QWidget* target, QPoint at) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-      QCoreApplication::postEvent(target, new QMouseEvent(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                          Qt::NoModifier));
+      QCoreApplication::postEvent(target,
+                                  new QMouseEvent(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
   }
-  void press(QPoint at, Qt::MouseButton button) {
-    QTest::mousePress(window.findChild<CanvasView*>(), button, Qt::NoModifier, at);
-  }
+  void press(QPoint at, Qt::MouseButton button) { QTest::mousePress(window.findChild<CanvasView*>(), button, Qt::NoModifier, at); }
 
   testing::RecordingSoundPlayer sound;
   testing::RecordingNotices notices;
@@ -88,7 +86,8 @@ TEST_F(BattleWindowTest, OpensAtTheTopLeftOfTheScreenWithTheWholeBoardInSight) {
   // The board's frame, 4..796 across and 1..550 down, and the "pass" button beside the strip.
   const QRect board(window.mapToGlobal(QPoint(4, 1)), window.mapToGlobal(QPoint(796, 550)));
   EXPECT_TRUE(screen.contains(board)) << board.x() << "," << board.y() << " on " << screen.width() << "x" << screen.height();
-  EXPECT_TRUE(screen.contains(window.findChild<QPushButton*>(QStringLiteral("Button1"))->frameGeometry().translated(window.mapToGlobal(QPoint(0, 0)))));
+  EXPECT_TRUE(screen.contains(
+      window.findChild<QPushButton*>(QStringLiteral("Button1"))->frameGeometry().translated(window.mapToGlobal(QPoint(0, 0)))));
   window.hide();
   open();  // opened again for the next game: still there
   EXPECT_EQ(window.frameGeometry().topLeft(), screen.topLeft());

@@ -8,14 +8,14 @@
 #include <QTimer>
 
 #include "battle/BattleState.h"
-#include "platform/Cp936.h"
 #include "battle/GameOptions.h"
+#include "battle/WordTable.h"
+#include "platform/Cp936.h"
 #include "support/TempFolder.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/MissedWordsBook.h"
 #include "windows/QuizWindow.h"
 #include "windows/WordListWindow.h"
-#include "battle/WordTable.h"
 
 namespace cizhen {
 namespace {

@@ -75,7 +75,6 @@ struct RulesFileCase {
 };
 void PrintTo(const RulesFileCase& c, std::ostream* out) { *out << c.name; }
 
-
 class RulesTextTest : public ::testing::TestWithParam<RulesFileCase> {};
 
 TEST_P(RulesTextTest, ReadsLines) {
@@ -88,22 +87,24 @@ TEST_P(RulesTextTest, ReadsLines) {
 // 60 double-byte characters: 120 bytes, whose 99th byte is the first half of the 50th.
 const QString kLongRule = QString(QStringLiteral("规则")).repeated(30);
 
-INSTANTIATE_TEST_SUITE_P(
-    RulesFile, RulesTextTest,
-    ::testing::Values(RulesFileCase{"empty", "", {}},
-                      RulesFileCase{"last_line_without_line_end", "a\nb", {"a", "b"}},
-                      RulesFileCase{"ending_in_a_line_end", "a\nb\n", {"a", "b"}},
-                      RulesFileCase{"line_of_150_bytes", QByteArray(150, 'r'), {QByteArray(99, 'r'), QByteArray(51, 'r')}},
-                      // The read ends before the character that would not fit whole.
-                      RulesFileCase{"long_gb2312_line_cut_between_characters", toCp936(kLongRule) + "\r\n",
-                                    {toCp936(kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
-                      RulesFileCase{"long_line_cut_at_99_where_a_character_ends", toCp936(QLatin1Char('x') + kLongRule),
-                                    {toCp936(QLatin1Char('x') + kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
-                      // UTF-8 is converted first, and cut as the same text in GB2312 is.
-                      RulesFileCase{"utf8_file", (QStringLiteral("规则一\n") + kLongRule).toUtf8(),
-                                    {cp936("规则一"), toCp936(kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
-                      RulesFileCase{"ctrl_z_ends_the_text", cp936("规则\r\n\x1a"), {cp936("规则")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RulesFile, RulesTextTest,
+                         ::testing::Values(RulesFileCase{"empty", "", {}}, RulesFileCase{"last_line_without_line_end", "a\nb", {"a", "b"}},
+                                           RulesFileCase{"ending_in_a_line_end", "a\nb\n", {"a", "b"}},
+                                           RulesFileCase{
+                                               "line_of_150_bytes", QByteArray(150, 'r'), {QByteArray(99, 'r'), QByteArray(51, 'r')}},
+                                           // The read ends before the character that would not fit whole.
+                                           RulesFileCase{"long_gb2312_line_cut_between_characters",
+                                                         toCp936(kLongRule) + "\r\n",
+                                                         {toCp936(kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
+                                           RulesFileCase{"long_line_cut_at_99_where_a_character_ends",
+                                                         toCp936(QLatin1Char('x') + kLongRule),
+                                                         {toCp936(QLatin1Char('x') + kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
+                                           // UTF-8 is converted first, and cut as the same text in GB2312 is.
+                                           RulesFileCase{"utf8_file",
+                                                         (QStringLiteral("规则一\n") + kLongRule).toUtf8(),
+                                                         {cp936("规则一"), toCp936(kLongRule.left(49)), toCp936(kLongRule.mid(49))}},
+                                           RulesFileCase{"ctrl_z_ends_the_text", cp936("规则\r\n\x1a"), {cp936("规则")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RulesWindowTest, AUtf8FileAndALongLineShowWithoutGarbling) {
   folder.write(QStringLiteral("help.txt"), (QStringLiteral("规则一\n") + kLongRule + QStringLiteral("\n最后")).toUtf8());

@@ -12,15 +12,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "windows/BattleWindow.h"
-#include "windows/Program.h"
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
 #include "platform/PlayerSettings.h"
-#include "windows/StartWindow.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/WordFileImport.h"
+#include "windows/BattleWindow.h"
+#include "windows/Program.h"
+#include "windows/StartWindow.h"
 #include "windows/WordListWindow.h"
 
 namespace cizhen {
@@ -114,8 +114,8 @@ TEST_F(StartWindowTest, MenuHasItsItemsInOrder) {
     items.append(menu->text());
     for (QAction* item : menu->menu()->actions()) items.append(item->text());
   }
-  EXPECT_EQ(items, QStringList({"File", "选新单词", "新的游戏", "", "读单词", "错词本", "清空错词本", "", "Exit", "Help",
-                                "游戏规则", "作者"}));
+  EXPECT_EQ(items,
+            QStringList({"File", "选新单词", "新的游戏", "", "读单词", "错词本", "清空错词本", "", "Exit", "Help", "游戏规则", "作者"}));
 }
 
 TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowShows) {
@@ -180,9 +180,7 @@ void whenModalShows(Check check) {
 TEST_F(StartWindowTest, TheMissedWordsOpenInTheWordListWindowReadyToImport) {
   MissedWordsBook(MissedWordsBook::defaultPath()).add("abandon", cp936("vt. 放弃"));
   QString shown;
-  whenModalShows([&](QWidget* modal) {
-    shown = static_cast<WordListWindow*>(modal)->lineListBox()->toPlainText();
-  });
+  whenModalShows([&](QWidget* modal) { shown = static_cast<WordListWindow*>(modal)->lineListBox()->toPlainText(); });
   menuItem("Missed1")->trigger();
   EXPECT_TRUE(shown.contains(QStringLiteral("1  abandon  vt. 放弃"))) << shown.toStdString();
   EXPECT_EQ(chooser.suggestion, MissedWordsBook::defaultPath());  // the dialog opens on the book

@@ -89,8 +89,7 @@ TEST_F(WordListWindowTest, AnInvalidStartNumberKeepsTheOldOneAndShowsTheErrorBox
 
 // Side files the player wrote earlier survive every import that does not write them.
 TEST_F(WordListWindowTest, SideFilesAreTouchedOnlyByAListModeImportWithSave) {
-  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile})
-    words.write(QString::fromLatin1(name), "earlier");
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) words.write(QString::fromLatin1(name), "earlier");
 
   importFile(wordsPath);  // table mode
   setStartNumber(QStringLiteral("0"));
@@ -153,8 +152,7 @@ class RefusedFileWindowTest : public WordListWindowTest, public ::testing::WithP
 
 TEST_P(RefusedFileWindowTest, SaysWhyAndChangesNothing) {
   importFile(wordsPath);  // the table holds ab and cd
-  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile})
-    words.write(QString::fromLatin1(name), "earlier");
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) words.write(QString::fromLatin1(name), "earlier");
   const QString path = GetParam().make(elsewhere);
   if (path.isEmpty()) GTEST_SKIP() << "not available here";
   setStartNumber(QStringLiteral("0"));
@@ -169,20 +167,21 @@ TEST_P(RefusedFileWindowTest, SaysWhyAndChangesNothing) {
   for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) EXPECT_EQ(sideFile(name), "earlier") << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WordListWindow, RefusedFileWindowTest,
-    ::testing::Values(
-        RefusedFile{"folder", [](const testing::TempFolder& f) { return f.path(); }, "不是普通文件"},
-        RefusedFile{"fifo",
-                    [](const testing::TempFolder& f) {
-                      const QString path = f.file(QStringLiteral("fifo.txt"));
-                      return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-                    },
-                    "不是普通文件"},
-        RefusedFile{"too_long_to_list",
-                    [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },
-                    "太长"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WordListWindow, RefusedFileWindowTest,
+                         ::testing::Values(RefusedFile{"folder", [](const testing::TempFolder& f) { return f.path(); }, "不是普通文件"},
+                                           RefusedFile{"fifo",
+                                                       [](const testing::TempFolder& f) {
+                                                         const QString path = f.file(QStringLiteral("fifo.txt"));
+                                                         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+                                                       },
+                                                       "不是普通文件"},
+                                           RefusedFile{"too_long_to_list",
+                                                       [](const testing::TempFolder& f) {
+                                                         return f.write(QStringLiteral("lines.txt"),
+                                                                        QByteArray(kListModeLineLimit + 1, '\n'));
+                                                       },
+                                                       "太长"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordListWindowTest, FontChoiceOfTheStartWindowPicksTheSplit) {
   const QString path = words.write(QStringLiteral("long.txt"), "t\n responsibility\nn. x\n");

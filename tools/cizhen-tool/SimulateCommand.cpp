@@ -54,9 +54,12 @@ const NumberOption kNumberOptions[] = {
 // One option and its value; false when either is not known or not good.
 bool setOption(SimulateArguments& a, const QString& name, const QString& value) {
   if (name == QLatin1String("--player")) {
-    if (value == QLatin1String("random")) a.play.player = BluePlayer::Random;
-    else if (value == QLatin1String("tactical")) a.play.player = BluePlayer::Tactical;
-    else return false;
+    if (value == QLatin1String("random"))
+      a.play.player = BluePlayer::Random;
+    else if (value == QLatin1String("tactical"))
+      a.play.player = BluePlayer::Tactical;
+    else
+      return false;
     return true;
   }
   if (name == QLatin1String("--words")) {
@@ -84,14 +87,10 @@ std::optional<SimulateArguments> parse(const QStringList& arguments) {
 
 const char* winnerName(SelfPlayResult::Winner winner) {
   switch (winner) {
-    case SelfPlayResult::Winner::Red:
-      return "red";
-    case SelfPlayResult::Winner::Blue:
-      return "blue";
-    case SelfPlayResult::Winner::Both:
-      return "both";
-    default:
-      return "none";
+    case SelfPlayResult::Winner::Red: return "red";
+    case SelfPlayResult::Winner::Blue: return "blue";
+    case SelfPlayResult::Winner::Both: return "both";
+    default: return "none";
   }
 }
 

@@ -63,12 +63,8 @@ void printSection(const char* title, const QList<QByteArray>& lines) {
 void printTable(const WordTable& table, int slotCount) {
   printLine(QStringLiteral("[WordTable]"));
   for (int slot = 0; slot < slotCount; ++slot) {
-    const QStringList fields{QString::number(slot),
-                             QString::number(table.posClass[slot]),
-                             QString::number(table.wordLength[slot]),
-                             fromCp936(table.word[slot]),
-                             fromCp936(table.wordLine1[slot]),
-                             fromCp936(table.wordLine2[slot]),
+    const QStringList fields{QString::number(slot),         QString::number(table.posClass[slot]), QString::number(table.wordLength[slot]),
+                             fromCp936(table.word[slot]),   fromCp936(table.wordLine1[slot]),      fromCp936(table.wordLine2[slot]),
                              fromCp936(table.meaning[slot])};
     printLine(fields.join(QLatin1Char('\t')));
   }

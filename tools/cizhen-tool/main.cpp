@@ -37,7 +37,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().constData(), stderr);
   std::fputc('\n', stderr);
 }
-}
+}  // namespace
 
 int main(int argc, char** argv) {
   // Battles draw on a canvas, which needs fonts but never a screen.

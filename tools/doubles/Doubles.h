@@ -71,8 +71,8 @@ struct RecordingVoice final : Voice {
 struct ScriptedFileChooser final : FileChooser {
   std::deque<std::optional<QString>> answers;
   QStringList filters;
-  QString suggestion;           // the file the next dialog opens on
-  QStringList openedOn;        // for every dialog, the file it opened on (empty for none)
+  QString suggestion;    // the file the next dialog opens on
+  QStringList openedOn;  // for every dialog, the file it opened on (empty for none)
   void suggest(const QString& path) override { suggestion = path; }
   std::optional<QString> chooseFile(QWidget*, const QString& filter) override {
     filters.append(filter);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/mediagen/Track.h"
 #include "platform/WaveFile.h"
+#include "tools/mediagen/Track.h"
 
 namespace cizhen::mediagen {
 

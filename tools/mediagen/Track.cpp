@@ -10,13 +10,11 @@ namespace {
 
 double waveAt(Track::Wave wave, double phase) {
   switch (wave) {
-    case Track::Wave::Sine:
-      return std::sin(phase);
+    case Track::Wave::Sine: return std::sin(phase);
     case Track::Wave::Square:
       // A softened square: odd harmonics up to the 7th, so it buzzes without aliasing.
       return (std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5 + std::sin(7 * phase) / 7) * 0.8;
-    case Track::Wave::Triangle:
-      return 2.0 / std::numbers::pi * std::asin(std::sin(phase));
+    case Track::Wave::Triangle: return 2.0 / std::numbers::pi * std::asin(std::sin(phase));
   }
   return 0.0;
 }

@@ -9,22 +9,22 @@
 #include "battle/Media.h"
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
+#include "battle/ReceivedTurn.h"
 #include "battle/TurnEnd.h"
+#include "battle/WordTable.h"
 #include "network/BattleMessages.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageReceiver.h"
 #include "network/MessageSender.h"
 #include "network/PeerLink.h"
-#include "battle/ReceivedTurn.h"
-#include "vocabulary/Quiz.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "vocabulary/WordImport.h"
-#include "battle/WordTable.h"
 #include "tools/doubles/Doubles.h"
+#include "vocabulary/Quiz.h"
+#include "vocabulary/WordImport.h"
 
 namespace cizhen {
 
@@ -60,7 +60,8 @@ int number(const QString& text, int low, int high, const char* what) {
   bool ok = false;
   const int value = text.toInt(&ok);
   if (!ok || value < low || value > high)
-    throw ScenarioError{QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"").arg(QLatin1String(what)).arg(low).arg(high).arg(text)};
+    throw ScenarioError{
+        QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"").arg(QLatin1String(what)).arg(low).arg(high).arg(text)};
   return value;
 }
 
@@ -150,10 +151,14 @@ struct ScenarioRunner::Battle {
     float health = 100.0f;
     for (const QString& option : fields.mid(5)) {
       const QString key = option.section(QLatin1Char('='), 0, 0), value = option.section(QLatin1Char('='), 1);
-      if (key == QLatin1String("grade")) grade = number(value, 0, 3, "grade");
-      else if (key == QLatin1String("level")) level = number(value, 0, 9, "level");
-      else if (key == QLatin1String("rest")) rest = number(value, 0, 9, "rest");
-      else if (key == QLatin1String("word")) word = number(value, -1, WordTable::kSlots - 1, "word");
+      if (key == QLatin1String("grade"))
+        grade = number(value, 0, 3, "grade");
+      else if (key == QLatin1String("level"))
+        level = number(value, 0, 9, "level");
+      else if (key == QLatin1String("rest"))
+        rest = number(value, 0, 9, "rest");
+      else if (key == QLatin1String("word"))
+        word = number(value, -1, WordTable::kSlots - 1, "word");
       else if (key == QLatin1String("health")) {
         bool ok = false;
         health = value.toFloat(&ok);
@@ -209,12 +214,18 @@ struct ScenarioRunner::Battle {
     quizOpened = true;
     for (const QString& press : fields.mid(1)) {
       if (press == QLatin1String("exit")) break;
-      if (press == QLatin1String("more")) quizState.toggleMoreQuestions();
-      else if (press == QLatin1String("auto")) quizState.runAutoQuestions();
-      else if (press == QLatin1String("list")) quizState.listWords();
-      else if (press == QLatin1String("right")) quizState.answer(quizState.rightChoice);
-      else if (press == QLatin1String("wrong")) quizState.answer(quizState.rightChoice % 4 + 1);
-      else quizState.answer(number(press, 1, 4, "an answer"));
+      if (press == QLatin1String("more"))
+        quizState.toggleMoreQuestions();
+      else if (press == QLatin1String("auto"))
+        quizState.runAutoQuestions();
+      else if (press == QLatin1String("list"))
+        quizState.listWords();
+      else if (press == QLatin1String("right"))
+        quizState.answer(quizState.rightChoice);
+      else if (press == QLatin1String("wrong"))
+        quizState.answer(quizState.rightChoice % 4 + 1);
+      else
+        quizState.answer(number(press, 1, 4, "an answer"));
     }
   }
 
@@ -231,7 +242,11 @@ struct ScenarioRunner::Battle {
     for (int column = 0; column < kColumns; ++column)
       for (int row = 0; row < kRows; ++row)
         if (state.siteGrid[row][column] != 0 || state.unitGrid[row][column] != 0)
-          output.append(QStringLiteral("cell %1 %2 site=%3 unit=%4").arg(column).arg(row).arg(state.siteGrid[row][column]).arg(state.unitGrid[row][column]));
+          output.append(QStringLiteral("cell %1 %2 site=%3 unit=%4")
+                            .arg(column)
+                            .arg(row)
+                            .arg(state.siteGrid[row][column])
+                            .arg(state.unitGrid[row][column]));
     for (Side side : {Side::Red, Side::Blue}) {
       const UnitRoster& roster = state.roster(side);
       for (int slot = 0; slot < roster.capacity; ++slot) {
@@ -259,7 +274,8 @@ struct ScenarioRunner::Battle {
     message[1] = 'b';
     QStringList bytes;
     for (char byte : message) bytes.append(QString::number(static_cast<unsigned char>(byte)));
-    output.append(QStringLiteral("move length=%1 bytes=%2").arg(moveLength(state.outgoingMove.clicks.size())).arg(bytes.join(QLatin1Char(','))));
+    output.append(
+        QStringLiteral("move length=%1 bytes=%2").arg(moveLength(state.outgoingMove.clicks.size())).arg(bytes.join(QLatin1Char(','))));
     output.append(QStringLiteral("gold red=%1 blue=%2").arg(state.redGold).arg(state.blueGold));
     output.append(QStringLiteral("year=%1 passCount=%2").arg(state.year).arg(state.passCount));
     output.append(QStringLiteral("nextWord red=%1 blue=%2").arg(state.nextRedWord).arg(state.nextBlueWord));

@@ -1,9 +1,5 @@
 #include "tools/scenario/SelfPlay.h"
 
-#include "tools/scenario/QuizAnswerer.h"
-#include "tools/scenario/ScriptedPlayer.h"
-#include "tools/scenario/TacticalPlayer.h"
-
 #include <QDir>
 #include <functional>
 #include <memory>
@@ -15,14 +11,17 @@
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
 #include "battle/TurnEnd.h"
+#include "battle/WordTable.h"
 #include "platform/Canvas.h"
 #include "platform/DataFiles.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
-#include "vocabulary/WordFileImport.h"
-#include "battle/WordTable.h"
 #include "tools/doubles/Doubles.h"
+#include "tools/scenario/QuizAnswerer.h"
+#include "tools/scenario/ScriptedPlayer.h"
+#include "tools/scenario/TacticalPlayer.h"
+#include "vocabulary/WordFileImport.h"
 
 namespace cizhen {
 
@@ -47,7 +46,9 @@ const LoadedWords& sampleWords(const QString& file) {
 }
 
 QString describe(const char* what, Side side, int slot) {
-  return QStringLiteral("%1 (%2 slot %3)").arg(QLatin1String(what), side == Side::Red ? QStringLiteral("red") : QStringLiteral("blue")).arg(slot);
+  return QStringLiteral("%1 (%2 slot %3)")
+      .arg(QLatin1String(what), side == Side::Red ? QStringLiteral("red") : QStringLiteral("blue"))
+      .arg(slot);
 }
 
 }  // namespace
@@ -74,7 +75,11 @@ QString checkBattleConsistency(const BattleState& s) {
       if (!roster.isSlot(slot) || roster.wordIndex[slot] < 0 || roster.column[slot] != column || roster.row[slot] != row)
         return QStringLiteral("cell %1,%2 names a slot that is not there: %3").arg(column).arg(row).arg(code);
       if (gradeOf(roster.rank[slot]) != imageCode(code) % 10)
-        return QStringLiteral("cell %1,%2: the code's grade is not the rank's: %3, rank %4").arg(column).arg(row).arg(code).arg(roster.rank[slot]);
+        return QStringLiteral("cell %1,%2: the code's grade is not the rank's: %3, rank %4")
+            .arg(column)
+            .arg(row)
+            .arg(code)
+            .arg(roster.rank[slot]);
     }
   if (s.redGold < 0 || s.redGold > 150 || s.blueGold < 0 || s.blueGold > 150)
     return QStringLiteral("gold out of range: red %1, blue %2").arg(s.redGold).arg(s.blueGold);
@@ -134,9 +139,9 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   // Blue is the player's side against the computer: red gone means the player won.
   const GameResult& end = state.result;
   result.winner = end.redGone && end.blueGone ? SelfPlayResult::Winner::Both
-                  : end.redGone              ? SelfPlayResult::Winner::Blue
-                  : end.blueGone             ? SelfPlayResult::Winner::Red
-                                             : SelfPlayResult::Winner::None;
+                  : end.redGone               ? SelfPlayResult::Winner::Blue
+                  : end.blueGone              ? SelfPlayResult::Winner::Red
+                                              : SelfPlayResult::Winner::None;
   result.quizAnswers = answerer.answers();
   result.rightQuizAnswers = answerer.rightAnswers();
   return result;

@@ -31,7 +31,7 @@ struct SelfPlayResult {
   enum class Winner { None, Red, Blue, Both };
   Winner winner = Winner::None;
   int passes = 0;
-  int quizAnswers = 0;       // questions blue answered, more-questions mode included
+  int quizAnswers = 0;  // questions blue answered, more-questions mode included
   int rightQuizAnswers = 0;
   QString brokenCheck;  // empty while the state held together
 };
