@@ -1,42 +1,67 @@
 #include "platform/Canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
+#include "platform/PixelBlend.h"
 
 namespace cizhen {
 
-Canvas::Canvas(int width, int height, QColor background) : image_(width, height, QImage::Format_RGB32) { image_.fill(background); }
+Canvas::Canvas(int width, int height, QColor background) : image_(width, height, QImage::Format_RGB32) {
+  image_.fill(background);
+  setClip(std::nullopt);
+}
 
 void Canvas::clear(QColor color) {
   image_.fill(color);  // the whole picture, whatever the clip
   if (changed_ && !image_.isNull()) changed_(image_.rect());
 }
 
+void Canvas::setClip(const std::optional<QRect>& clip) {
+  clip_ = clip;
+  drawableRect_ = clip_ ? clip_->intersected(image_.rect()) : image_.rect();
+  drawable_ = drawableRect_.isEmpty()
+                  ? Bounds{}
+                  : Bounds{drawableRect_.left(), drawableRect_.top(), drawableRect_.right() + 1, drawableRect_.bottom() + 1};
+}
+
 void Canvas::notify(const QRect& rect) {
+  if (!changed_) return;
   const QRect visible = rect.intersected(drawable());
-  if (changed_ && !visible.isEmpty()) changed_(visible);
+  if (!visible.isEmpty()) changed_(visible);
 }
 
 Canvas::Pixels Canvas::pixels() {
-  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), drawable()};
+  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), drawable_};
 }
 
-void Canvas::Pixels::plot(int x, int y, QRgb color, PenMode mode) const {
-  if (!area.contains(x, y)) return;
-  QRgb& pixel = bits[y * stride + x];
-  pixel = mode == PenMode::Copy ? (color | 0xff000000u) : ((~(color ^ pixel) & 0x00ffffffu) | 0xff000000u);
+void Canvas::Pixels::paintBlock(int left, int top, int right, int bottom, QRgb color, PenMode mode) const {
+  left = std::max(left, area.left), right = std::min(right, area.right);
+  top = std::max(top, area.top), bottom = std::min(bottom, area.bottom);
+  if (left >= right || top >= bottom) return;
+  const auto width = static_cast<size_t>(right - left);
+  const QRgb opaque = color | 0xff000000u;
+  QRgb* row = bits + top * stride + left;
+  if (mode == PenMode::Copy) {
+    if (width == 1) {  // a thin vertical line, down the rows
+      for (int y = top; y < bottom; ++y, row += stride) *row = opaque;
+    } else {
+      for (int y = top; y < bottom; ++y, row += stride) std::fill_n(row, width, opaque);
+    }
+  } else {
+    for (int y = top; y < bottom; ++y, row += stride)
+      for (size_t i = 0; i < width; ++i) row[i] = (~(color ^ row[i]) & 0x00ffffffu) | 0xff000000u;
+  }
 }
 
 void Canvas::stamp(const Pixels& target, int x, int y) {
   const int width = pen_.width < 1 ? 1 : pen_.width;
   const int first = -(width / 2);
-  const QRgb color = pen_.color.rgb();
-  for (int dy = first; dy < first + width; ++dy)
-    for (int dx = first; dx < first + width; ++dx) target.plot(x + dx, y + dy, color, pen_.mode);
+  target.paintBlock(x + first, y + first, x + first + width, y + first + width, pen_.color.rgb(), pen_.mode);
 }
 
 void Canvas::lineTo(int x, int y) {
@@ -49,15 +74,18 @@ void Canvas::lineTo(int x, int y) {
   const int stepY = from.y() < y ? 1 : -1;
   const Pixels target = pixels();
   const QRgb color = pen_.color.rgb();
-  if (pen_.width > 1 && (dx == 0 || dy == 0)) {
-    // A wide straight line is a band; stamping squares would XOR the overlaps twice.
-    const int first = -(pen_.width / 2);
-    const int last = first + pen_.width - 1;
-    const int length = dx - dy;  // one of them is 0
-    for (int i = 0; i < length; ++i) {
-      const int px = from.x() + (dx ? i * stepX : 0);
-      const int py = from.y() + (dy ? i * stepY : 0);
-      for (int k = first; k <= last; ++k) target.plot(dx ? px : px + k, dx ? py + k : py, color, pen_.mode);
+  if (dx == 0 || dy == 0) {
+    // A straight line, of any width, is a band: the pen's square dragged along it covers each
+    // pixel of the band once (stamping squares would XOR the overlaps twice). It runs from the
+    // start up to, not including, the end.
+    const int width = std::max(1, pen_.width);
+    const int first = -(width / 2);
+    if (dy == 0) {
+      const int left = stepX > 0 ? from.x() : x + 1, right = stepX > 0 ? x : from.x() + 1;
+      target.paintBlock(left, from.y() + first, right, from.y() + first + width, color, pen_.mode);
+    } else {
+      const int top = stepY > 0 ? from.y() : y + 1, bottom = stepY > 0 ? y : from.y() + 1;
+      target.paintBlock(from.x() + first, top, from.x() + first + width, bottom, color, pen_.mode);
     }
   } else {
     // Bresenham, leaving out the end point.
@@ -87,10 +115,7 @@ void Canvas::fillRect(int left, int top, int right, int bottom) {
   const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(drawable());
   if (area.isEmpty()) return;
   left = area.left(), top = area.top(), right = area.right() + 1, bottom = area.bottom() + 1;
-  const QRgb color = brush_.color.rgb();
-  const Pixels target = pixels();
-  for (int py = top; py < bottom; ++py)
-    for (int px = left; px < right; ++px) target.plot(px, py, color, PenMode::Copy);
+  pixels().paintBlock(left, top, right, bottom, brush_.color.rgb(), PenMode::Copy);
   notify(QRect(left, top, right - left, bottom - top));
 }
 
@@ -123,10 +148,8 @@ const QFont& Canvas::qtFont() const {
   return cachedFont_;
 }
 
-const QImage& Canvas::renderedText(const QByteArray& cp936Text, int width) {
-  QByteArray key = font_.name.toUtf8();
-  key += '\0' + QByteArray::number(font_.points) + '\0' + QByteArray::number(font_.color.rgb()) + '\0' + QByteArray::number(width) + '\0' +
-         cp936Text;
+const Canvas::RenderedText& Canvas::renderedText(const QByteArray& cp936Text, int width) {
+  TextKey key{font_.name, font_.points, font_.color.rgb(), width, cp936Text};
   auto found = textCache_.constFind(key);
   if (found != textCache_.constEnd()) return *found;
   if (textCache_.size() > 4096) textCache_.clear();  // a long game meets many words; keep it small
@@ -146,26 +169,23 @@ const QImage& Canvas::renderedText(const QByteArray& cp936Text, int width) {
   painter.setPen(font_.color);
   painter.drawText(QPoint(0, metrics.ascent()), text);
   painter.end();
-  return *textCache_.insert(key, rendered);
+  std::vector<InkSpan> ink = inkSpansOf(rendered);
+  return *textCache_.insert(key, RenderedText{rendered, std::move(ink)});
 }
 
-void Canvas::blend(int x, int y, const QImage& picture) {
-  const QRect target = QRect(QPoint(x, y), picture.size()).intersected(drawable());
-  for (int py = target.top(); py <= target.bottom(); ++py) {
-    const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(py - y)) + (target.left() - x);
-    auto* destination = reinterpret_cast<QRgb*>(image_.scanLine(py)) + target.left();
-    for (int px = 0; px < target.width(); ++px) {
-      const QRgb s = source[px];
-      const int alpha = qAlpha(s);
-      if (alpha == 0) continue;
-      if (alpha == 255) {
-        destination[px] = s;
-        continue;
-      }
-      const QRgb d = destination[px];
-      const int keep = 255 - alpha;
-      destination[px] = qRgb(qRed(s) + qRed(d) * keep / 255, qGreen(s) + qGreen(d) * keep / 255, qBlue(s) + qBlue(d) * keep / 255);
-    }
+void Canvas::blend(int x, int y, const RenderedText& text) {
+  const Pixels target = pixels();
+  const Bounds& area = target.area;
+  const uchar* sourceBits = text.picture.constBits();
+  const qsizetype sourceStride = text.picture.bytesPerLine();
+  for (const InkSpan& span : text.ink) {
+    const int py = y + span.row;
+    if (py < area.top || py >= area.bottom) continue;
+    const int left = std::max(x + span.left, area.left), right = std::min(x + span.right, area.right);
+    if (left >= right) continue;
+    const auto* source = reinterpret_cast<const QRgb*>(sourceBits + span.row * sourceStride) + (left - x);
+    QRgb* destination = target.bits + py * target.stride + left;
+    blendRowOverOpaque(source, destination, right - left);
   }
 }
 
@@ -177,8 +197,8 @@ void Canvas::drawText(int x, int y, const QByteArray& cp936Text, int width) {
   if (cp936Text.isEmpty()) return;
   if (textDrawn_) textDrawn_(x, y, font_.points, cp936Text);
   if (isBlind()) return;
-  const QImage& rendered = renderedText(cp936Text, width);
-  const QRect box(QPoint(x, y), rendered.size());
+  const RenderedText& rendered = renderedText(cp936Text, width);
+  const QRect box(QPoint(x, y), rendered.picture.size());
   if (brush_.style == BrushStyle::Solid) {
     const QColor saved = brush_.color;
     fillRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
@@ -198,12 +218,35 @@ void Canvas::draw(int x, int y, const QImage& picture) {
   } else {
     // Pictures are opaque: copy their rows straight across.
     const QRect target = QRect(QPoint(x, y), picture.size()).intersected(drawable());
+    const Pixels pixelsOf = pixels();
     for (int py = target.top(); py <= target.bottom(); ++py)
-      std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(py)) + target.left(),
+      std::memcpy(pixelsOf.bits + py * pixelsOf.stride + target.left(),
                   reinterpret_cast<const QRgb*>(picture.constScanLine(py - y)) + (target.left() - x),
                   static_cast<size_t>(target.width()) * sizeof(QRgb));
   }
   notify(QRect(QPoint(x, y), picture.size()));
+}
+
+// From the first to the last inked pixel of each row. A fully clear pixel (0, transparent black)
+// between them may be blended like the others: over an opaque pixel it leaves it as it was. A
+// clear pixel that still carries colour would not, so a span never holds one.
+std::vector<Canvas::InkSpan> Canvas::inkSpansOf(const QImage& premultiplied) {
+  std::vector<InkSpan> spans;
+  for (int row = 0; row < premultiplied.height(); ++row) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(row));
+    int first = -1, lastInked = -1;
+    for (int column = 0; column < premultiplied.width(); ++column) {
+      if (qAlpha(pixels[column]) != 0) {
+        if (first < 0) first = column;
+        lastInked = column;
+      } else if (pixels[column] != 0 && first >= 0) {
+        spans.push_back({row, first, lastInked + 1});
+        first = -1;
+      }
+    }
+    if (first >= 0) spans.push_back({row, first, lastInked + 1});
+  }
+  return spans;
 }
 
 }  // namespace cizhen

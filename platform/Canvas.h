@@ -23,6 +23,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace cizhen {
 
@@ -95,8 +96,8 @@ class Canvas {
   // found is back. One drawing step sets one for its own scope.
   class Clip {
    public:
-    Clip(Canvas& canvas, const QRect& area) : canvas_(canvas), saved_(canvas.clip_) { canvas.clip_ = area; }
-    ~Clip() { canvas_.clip_ = saved_; }
+    Clip(Canvas& canvas, const QRect& area) : canvas_(canvas), saved_(canvas.clip_) { canvas.setClip(area); }
+    ~Clip() { canvas_.setClip(saved_); }
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
@@ -116,25 +117,48 @@ class Canvas {
   void draw(int x, int y, const QImage& picture);
 
  private:
+  // The pixels that drawing may change, as plain bounds: the whole image, or its part within
+  // the clip. Kept up to date with the clip, so a pixel's check is four integer compares.
+  struct Bounds {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom not included
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  };
   // Direct access to the pixels for one drawing operation (taken once, not per pixel).
   struct Pixels {
     QRgb* bits;
     qsizetype stride;
-    QRect area;  // the pixels that may change: the image within the clip
-    void plot(int x, int y, QRgb color, PenMode mode) const;
+    Bounds area;
+    void plot(int x, int y, QRgb color, PenMode mode) const {
+      if (!area.contains(x, y)) return;
+      QRgb& pixel = bits[y * stride + x];
+      pixel = mode == PenMode::Copy ? (color | 0xff000000u) : ((~(color ^ pixel) & 0x00ffffffu) | 0xff000000u);
+    }
+    // Columns left..right-1 of rows top..bottom-1, as much of them as lies within the area.
+    void paintBlock(int left, int top, int right, int bottom, QRgb color, PenMode mode) const;
   };
   Pixels pixels();
   void stamp(const Pixels& target, int x, int y);  // one pen-sized square centred on (x, y)
-  // The pixels that drawing may change: the whole image, or its part within the clip.
-  QRect drawable() const { return clip_ ? clip_->intersected(image_.rect()) : image_.rect(); }
+  void setClip(const std::optional<QRect>& clip);
+  // The same pixels as a rectangle, for Qt's own calls.
+  const QRect& drawable() const { return drawableRect_; }
   void notify(const QRect& rect);
   // The Qt font for the current font state, built again only when name or size change.
   const QFont& qtFont() const;
-  // The text rendered once on a transparent picture, at most `width` pixels wide (0: as wide
-  // as it is); the board draws the same words at every paint, so they are kept.
-  const QImage& renderedText(const QByteArray& cp936Text, int width);
+  // A text rendered once on a transparent picture, with the part of each row that it inks: most
+  // of a text's box is clear, and blending only the inked spans leaves the same pixels.
+  struct InkSpan {
+    int row, left, right;  // columns left..right-1 of the row
+  };
+  struct RenderedText {
+    QImage picture;  // premultiplied
+    std::vector<InkSpan> ink;
+  };
+  static std::vector<InkSpan> inkSpansOf(const QImage& premultiplied);
+  // At most `width` pixels wide (0: as wide as it is); the board draws the same words at every
+  // paint, so they are kept.
+  const RenderedText& renderedText(const QByteArray& cp936Text, int width);
   void drawText(int x, int y, const QByteArray& cp936Text, int width);
-  void blend(int x, int y, const QImage& premultiplied);
+  void blend(int x, int y, const RenderedText& text);
 
   QImage image_;
   Pen pen_;
@@ -142,12 +166,26 @@ class Canvas {
   CanvasFont font_;
   QPoint penPosition_{0, 0};
   std::optional<QRect> clip_;
+  QRect drawableRect_;
+  Bounds drawable_;
   std::function<void(const QRect&)> changed_;
   TextListener textDrawn_;
   mutable QFont cachedFont_;
   mutable QString cachedFontName_;
   mutable int cachedFontPoints_ = -1;
-  QHash<QByteArray, QImage> textCache_;
+  // What a rendered text depends on, compared field by field: no key string is built per text.
+  struct TextKey {
+    QString fontName;
+    int points;
+    QRgb color;
+    int width;
+    QByteArray text;
+    bool operator==(const TextKey&) const = default;
+    friend size_t qHash(const TextKey& key, size_t seed = 0) {
+      return qHashMulti(seed, key.fontName, key.points, key.color, key.width, key.text);
+    }
+  };
+  QHash<TextKey, RenderedText> textCache_;
 };
 
 }  // namespace cizhen
