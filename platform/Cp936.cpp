@@ -2,18 +2,43 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace cizhen {
-
-QString fromCp936(QByteArrayView bytes) {
-  QStringDecoder decoder("GB18030");
-  return decoder.decode(bytes);
-}
 
 namespace {
 
 // GBK is CP936; unlike GB18030 it has no four-byte forms, which CP936 readers do not know.
 constexpr const char* kEncoding = "GBK";
+
+// Opening a converter costs more than converting most of the game's texts, and a turn converts
+// several: each thread keeps one of each and brings it back to its first state after every
+// text, so a result never depends on the text before. The converters are not shared between
+// threads (the window and a scenario or self-play run each have their own).
+QStringDecoder& cp936Decoder() {
+  thread_local QStringDecoder decoder("GB18030");
+  return decoder;
+}
+
+// Encodes one text as a fresh converter would; `failed` tells whether a character had no CP936
+// form. A converter that met one is opened anew: the error mark survives resetState(). It is
+// held in an optional and emplaced, never assigned, because a converter must stay where it was
+// opened.
+QByteArray encodeToGbk(QStringView text, bool& failed) {
+  thread_local std::optional<QStringEncoder> encoder;
+  if (!encoder) encoder.emplace(kEncoding);
+  QByteArray out = encoder->encode(text);
+  failed = encoder->hasError();
+  if (failed)
+    encoder.emplace(kEncoding);
+  else
+    encoder->resetState();  // drops a high surrogate left waiting at the text's end
+  return out;
+}
 
 QByteArray encodeOneByOne(QStringView text, char replacement) {
   QByteArray out;
@@ -22,21 +47,42 @@ QByteArray encodeOneByOne(QStringView text, char replacement) {
     const qsizetype width = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
     const QStringView character = text.mid(i, width);
     i += width - 1;
-    QStringEncoder encoder(kEncoding);
-    const QByteArray bytes = encoder.encode(character);
-    out.append(encoder.hasError() || bytes.isEmpty() ? QByteArray(1, replacement) : bytes);
+    bool failed = false;
+    const QByteArray bytes = encodeToGbk(character, failed);
+    out.append(failed || bytes.isEmpty() ? QByteArray(1, replacement) : bytes);
   }
   return out;
 }
 
 }  // namespace
 
+QString fromCp936(QByteArrayView bytes) {
+  QStringDecoder& decoder = cp936Decoder();
+  QString text = decoder.decode(bytes);
+  decoder.resetState();  // drops a character cut off at the end, as a fresh decoder leaves it
+  return text;
+}
+
 QByteArray toCp936(QStringView text, char replacement) {
-  QStringEncoder encoder(kEncoding);
-  QByteArray out = encoder.encode(text);
-  if (!encoder.hasError()) return out;
+  bool failed = false;
+  QByteArray out = encodeToGbk(text, failed);
+  if (!failed) return out;
   // Only a text with an unmappable character pays for the slow path.
   return encodeOneByOne(text, replacement);
+}
+
+QByteArray cp936(const char* utf8) {
+  if (utf8 == nullptr) return {};
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  // Keyed by the text, not by where it is stored: a caller may pass a buffer it reuses.
+  thread_local std::unordered_map<std::string, QByteArray, Hash, std::equal_to<>> converted;
+  const std::string_view text(utf8);
+  if (const auto found = converted.find(text); found != converted.end()) return found->second;
+  if (converted.size() >= 256) converted.clear();  // the fixed texts are far fewer
+  return converted.emplace(std::string(text), toCp936(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))).first->second;
 }
 
 void Utf8Evidence::feed(QByteArrayView bytes) {

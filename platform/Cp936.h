@@ -15,8 +15,9 @@ QString fromCp936(QByteArrayView bytes);
 // Encodes to CP936 bytes; a character that CP936 cannot hold becomes `replacement`.
 QByteArray toCp936(QStringView text, char replacement = '?');
 
-// Shorthand for the game's own fixed texts, written in UTF-8 in the source.
-inline QByteArray cp936(const char* utf8) { return toCp936(QString::fromUtf8(utf8)); }
+// Shorthand for the game's own fixed texts, written in UTF-8 in the source. The turn's end
+// writes some of them every turn, so each thread converts a text once and keeps it.
+QByteArray cp936(const char* utf8);
 
 // Whether a text file is UTF-8, judged from its bytes fed in order from the start. A text is
 // taken for UTF-8 only on evidence that GB2312 cannot give: a byte-order mark, or valid UTF-8
