@@ -4,6 +4,7 @@
 
 #include "battle/ImageCodes.h"
 #include "platform/DataFiles.h"
+#include "platform/PictureCache.h"
 
 namespace cizhen {
 
@@ -30,7 +31,7 @@ QStringList loadPictures(BoardPictures& pictures) {
   QStringList missing;
   for (const PictureFile& file : kPictureFiles) {
     const QString name = QString::fromLatin1(file.name);
-    QImage image(findDataFile(name));
+    const QImage image = loadPicture(findDataFile(name));
     if (image.isNull()) missing.append(name);
     // One format for every picture, so the canvas can copy rows straight across.
     pictures.set(file.picture, image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32));
