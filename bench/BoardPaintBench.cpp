@@ -1,5 +1,5 @@
 // A later paint of a full board: 49 red and 30 blue units with words of every length, sites
-// and terrain. Goal: under 2 ms.
+// and terrain. Goal: at most 150 µs in a Release build, on one core.
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
-// The computer's whole turn with a full board, pauses off: goal under 200 µs. And whole
-// headless games against the scripted blue player: goal at least 500 games a second.
+// The computer's whole turn with a full board, pauses off: goal at most 30 µs. And whole
+// headless games against the scripted blue player: goal at least 4,000 games a second (both
+// in a Release build, on one core).
 
 #include <benchmark/benchmark.h>
 
