@@ -243,36 +243,35 @@ TEST_P(ClipEdgeTest, RowsEndExactlyAtTheClipsEdges) {
   EXPECT_EQ(painted(canvas), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, ClipEdgeTest,
-    ::testing::Values(ClipEdgeCase{"fill_across_every_edge", QRect(QPoint(10, 10), QPoint(29, 24)),
-                                   [](Canvas& c) { c.fillRect(0, 0, 40, 40); }, block(10, 10, 29, 24)},
-                      ClipEdgeCase{"fill_ending_one_short_of_the_edge", QRect(QPoint(10, 10), QPoint(29, 24)),
-                                   [](Canvas& c) { c.fillRect(5, 5, 29, 24); }, block(10, 10, 28, 23)},
-                      ClipEdgeCase{"fill_with_a_clip_off_the_picture", QRect(-5, -5, 20, 60),
-                                   [](Canvas& c) { c.fillRect(-10, -10, 50, 50); }, block(0, 0, 14, 39)},
-                      ClipEdgeCase{"wide_line_leftwards", QRect(QPoint(10, 10), QPoint(29, 24)),
-                                   [](Canvas& c) {
-                                     c.setPenWidth(4);
-                                     c.moveTo(39, 11);
-                                     c.lineTo(0, 11);
-                                   },
-                                   block(10, 10, 29, 12)},
-                      ClipEdgeCase{"wide_line_upwards", QRect(QPoint(10, 10), QPoint(29, 24)),
-                                   [](Canvas& c) {
-                                     c.setPenWidth(3);
-                                     c.moveTo(29, 39);
-                                     c.lineTo(29, 0);
-                                   },
-                                   block(28, 10, 29, 24)},
-                      ClipEdgeCase{"thin_line_down_the_last_column", QRect(QPoint(10, 10), QPoint(29, 24)),
-                                   [](Canvas& c) {
-                                     c.moveTo(29, 0);
-                                     c.lineTo(29, 24);
-                                   },
-                                   block(29, 10, 29, 23)},
-                      ClipEdgeCase{"empty_clip", QRect(), [](Canvas& c) { c.fillRect(0, 0, 40, 40); }, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Canvas, ClipEdgeTest,
+                         ::testing::Values(ClipEdgeCase{"fill_across_every_edge", QRect(QPoint(10, 10), QPoint(29, 24)),
+                                                        [](Canvas& c) { c.fillRect(0, 0, 40, 40); }, block(10, 10, 29, 24)},
+                                           ClipEdgeCase{"fill_ending_one_short_of_the_edge", QRect(QPoint(10, 10), QPoint(29, 24)),
+                                                        [](Canvas& c) { c.fillRect(5, 5, 29, 24); }, block(10, 10, 28, 23)},
+                                           ClipEdgeCase{"fill_with_a_clip_off_the_picture", QRect(-5, -5, 20, 60),
+                                                        [](Canvas& c) { c.fillRect(-10, -10, 50, 50); }, block(0, 0, 14, 39)},
+                                           ClipEdgeCase{"wide_line_leftwards", QRect(QPoint(10, 10), QPoint(29, 24)),
+                                                        [](Canvas& c) {
+                                                          c.setPenWidth(4);
+                                                          c.moveTo(39, 11);
+                                                          c.lineTo(0, 11);
+                                                        },
+                                                        block(10, 10, 29, 12)},
+                                           ClipEdgeCase{"wide_line_upwards", QRect(QPoint(10, 10), QPoint(29, 24)),
+                                                        [](Canvas& c) {
+                                                          c.setPenWidth(3);
+                                                          c.moveTo(29, 39);
+                                                          c.lineTo(29, 0);
+                                                        },
+                                                        block(28, 10, 29, 24)},
+                                           ClipEdgeCase{"thin_line_down_the_last_column", QRect(QPoint(10, 10), QPoint(29, 24)),
+                                                        [](Canvas& c) {
+                                                          c.moveTo(29, 0);
+                                                          c.lineTo(29, 24);
+                                                        },
+                                                        block(29, 10, 29, 23)},
+                                           ClipEdgeCase{"empty_clip", QRect(), [](Canvas& c) { c.fillRect(0, 0, 40, 40); }, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Canvas, ClipsNestAndEachScopePutsBackTheOneItFound) {
   Canvas canvas(40, 40, Qt::white);

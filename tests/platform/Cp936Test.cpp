@@ -45,7 +45,8 @@ TEST(Cp936, AConversionDoesNotDependOnTheTextBefore) {
   for (const QByteArray& before : bytes) {
     for (const QByteArray& text : bytes) {
       fromCp936(before);
-      EXPECT_EQ(fromCp936(text), onAFreshThread([&] { return fromCp936(text); })) << before.toHex().constData() << " then " << text.toHex().constData();
+      EXPECT_EQ(fromCp936(text), onAFreshThread([&] { return fromCp936(text); }))
+          << before.toHex().constData() << " then " << text.toHex().constData();
     }
   }
   EXPECT_EQ(cp936("兵工厂"), QByteArray("\xb1\xf8\xb9\xa4\xb3\xa7")) << "kept once converted";
