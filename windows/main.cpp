@@ -7,6 +7,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/RandomSource.h"
+#include "platform/qt/FirstPaintReport.h"
 #include "platform/qt/GuardedApplication.h"
 #include "platform/qt/QtFileChooser.h"
 #include "platform/qt/QtNotices.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   cizhen::GuardedApplication::setApplicationName(QStringLiteral("cizhen"));
   cizhen::GuardedApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   cizhen::installFontSubstitutions();
+  cizhen::reportFirstPaintIfAsked(application);
 
   // Qt's own options (-platform, -style, -session ...) are taken by the application first.
   const cizhen::CommandLine commandLine = cizhen::parseCommandLine(QCoreApplication::arguments());
