@@ -59,7 +59,7 @@ void reportMissingMedia(BattleContext& battle, const QStringList& missingPicture
 
 }  // namespace
 
-void recordCreation(BattleState& state) { state.creationTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+void recordCreation(BattleState& state, QTime at) { state.creationTime = at.toString(QStringLiteral("HH:mm:ss")); }
 
 void resetBattle(BattleState& s, Opponent opponent) {
   resetCounters(s);

@@ -1,13 +1,15 @@
 #pragma once
 // Preparing the battle: once when the window is created, and a new game at every opening.
 
+#include <QTime>
+
 #include "battle/BattleContext.h"
 #include "battle/Opponent.h"
 
 namespace cizhen {
 
-// Window creation: the creation time, shown later when a server connection opens.
-void recordCreation(BattleState& state);
+// Window creation: the time the game started, shown later when a server connection opens.
+void recordCreation(BattleState& state, QTime at);
 
 // A new game: every field back to its start, the computer's first army when the computer is
 // the opponent, the pictures. The map is laid later, by the first paint.

@@ -61,7 +61,7 @@ BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
                                                 [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
                                                 [this](bool joined) { peerChanged(joined); }});
   sender_ = std::make_unique<MessageSender>(*link_);
-  recordCreation(state_);
+  recordCreation(state_, services.created);
 }
 
 BattleWindow::~BattleWindow() = default;

@@ -2,6 +2,7 @@
 // The battle window: the board on a persistent picture, the "pass" button and the
 // network controls. It owns the game state and forwards its events to the battle rules.
 
+#include <QTime>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,7 @@ struct BattleWindowServices {
   std::function<QString()> playerName;  // the start window's name box
   quint16 port = kGamePort;             // tests use a free one
   Voice* voice = nullptr;               // speaks the word of a unit the player clicks
+  QTime created = QTime::currentTime();  // the game's start, which "打开接收" names
 };
 
 class BattleWindow final : public Form, private BattleWindowHooks {

@@ -14,13 +14,21 @@ Program::Program(ProgramServices services) : services_(services) {
   start_ = std::make_unique<StartWindow>(windows_, StartWindowServices{services_.voice, missedWords_, services_.notices});
   windows_.start = start_.get();
   // The other windows are modal children of the start window, so they stay in front of it.
-  about_ = std::make_unique<AboutBox>(start_.get());
-  windows_.about = about_.get();
   wordList_ = std::make_unique<WordListWindow>(start_->options(), services_.notices, services_.fileChooser, start_.get());
   windows_.wordList = wordList_.get();
+  // Units carry words from the first game on: last time's list, or one that ships.
+  start_->showStartingWords(wordList_->loadWordsAtStartUp());
+  start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64})));
+  windows_.makeMenuWindows = [this] { makeMenuWindows(); };
+}
+
+void Program::makeMenuWindows() {
+  about_ = std::make_unique<AboutBox>(start_.get());
+  windows_.about = about_.get();
   BattleWindowServices battle{services_.sound,   services_.random,  wordList_->table(),
                               start_->options(), services_.notices, [this] { return start_->playerName(); }};
   battle.voice = &services_.voice;
+  battle.created = started_;
   if (services_.testPort) battle.port = *services_.testPort;
   battle_ = std::make_unique<BattleWindow>(battle, start_.get());
   windows_.battle = battle_.get();
@@ -30,10 +38,7 @@ Program::Program(ProgramServices services) : services_(services) {
                                                           &services_.notices, &services_.voice, &missedWords_},
                                        start_.get());
   windows_.quiz = quiz_.get();
-  // Units carry words from the first game on: last time's list, or one that ships.
-  start_->showStartingWords(wordList_->loadWordsAtStartUp());
   battle_->setQuiz(*quiz_);
-  start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64})));
 }
 
 Program::~Program() {
@@ -41,8 +46,8 @@ Program::~Program() {
   quiz_.reset();
   rules_.reset();
   battle_.reset();
-  wordList_.reset();
   about_.reset();
+  wordList_.reset();
   start_.reset();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // One run of the game: the shared services and the six windows, created in a fixed order
-// (start window, about box, word list, battle, rules, quiz) and destroyed in reverse.
+// (start window, word list; then, when the menu first needs one of them, about box, battle,
+// rules, quiz) and destroyed in reverse.
 
+#include <QTime>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,12 +33,16 @@ class Program {
   explicit Program(ProgramServices services);
   ~Program();
 
-  const ProgramWindows& windows() const { return windows_; }
+  // Every window of the run; the ones the menu has not opened yet are made now.
+  const ProgramWindows& windows() { return windows_.all(); }
   // Only the start window is shown; closing it ends the run.
   void show();
 
  private:
+  void makeMenuWindows();
+
   ProgramServices services_;
+  QTime started_ = QTime::currentTime();
   MissedWordsBook missedWords_{MissedWordsBook::defaultPath()};
   ProgramWindows windows_;
   std::unique_ptr<StartWindow> start_;

@@ -1,6 +1,12 @@
 #pragma once
 // The six windows of a run. Each is a single instance owned by the program for the whole run;
-// windows reach each other through this table, filled in as they are created.
+// windows reach each other through this table, filled in as they are created. The start window
+// and the word list (which holds the words the start window names) are made at start-up; the
+// windows that only the menu opens are made the first time one of them is needed, so the start
+// window is on the screen without waiting for them.
+
+#include <functional>
+#include <utility>
 
 namespace cizhen {
 
@@ -18,6 +24,13 @@ struct ProgramWindows {
   BattleWindow* battle = nullptr;
   RulesWindow* rules = nullptr;
   QuizWindow* quiz = nullptr;
+  std::function<void()> makeMenuWindows;  // set until the menu's windows are made
+
+  // The table with every window in it, the menu's windows made first if they are not yet.
+  ProgramWindows& all() {
+    if (makeMenuWindows) std::exchange(makeMenuWindows, {})();
+    return *this;
+  }
 };
 
 }  // namespace cizhen

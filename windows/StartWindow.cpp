@@ -208,8 +208,8 @@ void StartWindow::clearMissedWords() {
   const QString problem = services_.missedWords.clear();
   if (!problem.isEmpty()) services_.notices.messageBox(problem, QStringLiteral("出错信息"));
 }
-void StartWindow::openBattle() { windows_.battle->showModal(); }
-void StartWindow::openRules() { windows_.rules->showModal(); }
-void StartWindow::openAbout() { windows_.about->showModal(); }
+void StartWindow::openBattle() { windows_.all().battle->showModal(); }
+void StartWindow::openRules() { windows_.all().rules->showModal(); }
+void StartWindow::openAbout() { windows_.all().about->showModal(); }
 
 }  // namespace cizhen
