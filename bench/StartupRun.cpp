@@ -7,10 +7,10 @@
 //
 //   cizhen-bench-startup-run [--linger MS] PROGRAM [ARGUMENTS...]
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>

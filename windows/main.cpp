@@ -9,10 +9,9 @@
 #include "platform/RandomSource.h"
 #include "platform/qt/FirstPaintReport.h"
 #include "platform/qt/GuardedApplication.h"
+#include "platform/qt/LoadedOnFirstSound.h"
 #include "platform/qt/QtFileChooser.h"
 #include "platform/qt/QtNotices.h"
-#include "platform/qt/QtSoundPlayer.h"
-#include "platform/qt/SpokenWords.h"
 #include "shell/CommandLine.h"
 #include "windows/Program.h"
 
@@ -71,9 +70,10 @@ int main(int argc, char** argv) {
   }
   const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
   cizhen::SeededRandom random(seed);
-  cizhen::QtSoundPlayer sound;
+  cizhen::SoundModuleLoader soundModule;
+  cizhen::ModuleSoundPlayer sound(soundModule);
   cizhen::QtFileChooser fileChooser;
-  cizhen::SpokenWords voice;
+  cizhen::ModuleVoice voice(soundModule);
   try {
     cizhen::Program program({notices, random, sound, fileChooser, voice, testPort});
     program.show();

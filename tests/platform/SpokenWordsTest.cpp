@@ -5,7 +5,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-#include "platform/qt/SpokenWords.h"
+#include "platform/sound/SpokenWords.h"
 
 namespace cizhen {
 namespace {

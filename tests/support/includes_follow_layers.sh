@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every include of the project's own headers runs down the layers, never up or sideways:
 #   windows -> vocabulary, network, shell -> battle -> platform
-# with platform/qt (widgets, sound) and network/tcp (sockets) for the windows alone.
+# with platform/qt (widgets) and network/tcp (sockets) for the windows alone, and platform/sound
+# (Qt's multimedia library, the speech synthesizer) for the sound module the game loads.
 # Prints each include that climbs, with its file and line, and fails when there is one.
 set -euo pipefail
 top=$1
@@ -12,6 +13,7 @@ allowed() {
   case $1 in
     platform) echo "platform" ;;
     platform/qt) echo "platform platform/qt" ;;
+    platform/sound) echo "platform platform/sound" ;;
     battle) echo "battle platform" ;;
     vocabulary) echo "vocabulary battle platform" ;;
     network) echo "network battle platform" ;;
@@ -22,7 +24,7 @@ allowed() {
 }
 
 climbs=0
-for folder in platform platform/qt battle vocabulary network network/tcp shell; do
+for folder in platform platform/qt platform/sound battle vocabulary network network/tcp shell; do
   read -r -a may <<<"$(allowed "$folder")"
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [[ -e $file ]] || continue

@@ -11,6 +11,8 @@ for file in bin/cizhen bin/cizhen-tool share/applications/cizhen.desktop share/i
             share/metainfo/org.cizhen.cizhen.metainfo.xml share/cizhen/help.txt share/cizhen/Bitmap624.bmp share/cizhen/newgame.wav share/cizhen/words/common-a.txt; do
   [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
+# The sound module, in the game's own folder under the library folder.
+find "$prefix" -path '*/cizhen/libcizhen-sound.so' | grep -q . || { echo "missing after install: the sound module"; exit 1; }
 grep -q '^Exec=cizhen$' "$prefix/share/applications/cizhen.desktop"
 # The metadata as installed, with the menu entry it names beside it.
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.cizhen.cizhen.metainfo.xml"

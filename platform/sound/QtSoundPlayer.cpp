@@ -1,4 +1,4 @@
-#include "platform/qt/QtSoundPlayer.h"
+#include "platform/sound/QtSoundPlayer.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/Voice.h"
-#include "platform/qt/QtSoundPlayer.h"
+#include "platform/sound/QtSoundPlayer.h"
 
 namespace cizhen {
 

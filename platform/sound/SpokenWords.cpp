@@ -1,4 +1,4 @@
-#include "platform/qt/SpokenWords.h"
+#include "platform/sound/SpokenWords.h"
 
 #include <QAudioDevice>
 #include <QFile>
