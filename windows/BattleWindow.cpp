@@ -57,9 +57,11 @@ BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
   setCloseKeys(CloseKeys::None);  // a stray Escape must not end a game, nor a network game for two
   link_ =
       std::make_unique<TcpLink>(services.port, services.notices,
-                                TcpLink::Events{[this](const QString& line) { appendNotice(line); },
-                                                [this](const QByteArray& bytes, bool fromServerPeer) { received(bytes, fromServerPeer); },
-                                                [this](bool joined) { peerChanged(joined); }});
+                                TcpLink::Events{[this](const QString& line) { afterHandler_.run([this, line] { appendNotice(line); }); },
+                                                [this](const QByteArray& bytes, bool fromServerPeer) {
+                                                  afterHandler_.run([this, bytes, fromServerPeer] { received(bytes, fromServerPeer); });
+                                                },
+                                                [this](bool joined) { afterHandler_.run([this, joined] { peerChanged(joined); }); }});
   sender_ = std::make_unique<MessageSender>(*link_);
   recordCreation(state_, services.created);
 }
@@ -187,6 +189,12 @@ void BattleWindow::appendNotice(const QString& line) {
 }
 
 void BattleWindow::closeEvent(QCloseEvent* event) {
+  // Asked to close in the middle of a pass: the question comes once the pass is over.
+  if (pause_.isWaiting()) {
+    event->ignore();
+    afterHandler_.run([this] { close(); });
+    return;
+  }
   const bool underWay = !state_.result.over() && !peerGone_ && gameUnderWay(state_);
   if (underWay && !services_.notices.question(QStringLiteral("结束这局游戏？"), kTitle)) {
     event->ignore();
@@ -199,7 +207,9 @@ void BattleWindow::requestPaint() {
   if (paintRequested_) return;
   paintRequested_ = true;
   QTimer::singleShot(0, this, [this] {
-    if (paintRequested_ && isVisible()) FormPaint();
+    afterHandler_.run([this] {
+      if (paintRequested_ && isVisible()) FormPaint();
+    });
   });
 }
 

@@ -14,8 +14,10 @@
 #include "network/MessageSender.h"
 #include "network/tcp/TcpLink.h"
 #include "platform/Canvas.h"
-#include "platform/Pause.h"
+#include "platform/qt/EventLoopPause.h"
+#include "platform/qt/FocusAfterPause.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/HandlerQueue.h"
 #include "platform/qt/InputGate.h"
 
 class QLineEdit;
@@ -35,9 +37,9 @@ struct BattleWindowServices {
   const WordTable& words;
   const GameOptions& startOptions;
   Notices& notices;
-  std::function<QString()> playerName;  // the start window's name box
-  quint16 port = kGamePort;             // tests use a free one
-  Voice* voice = nullptr;               // speaks the word of a unit the player clicks
+  std::function<QString()> playerName;   // the start window's name box
+  quint16 port = kGamePort;              // tests use a free one
+  Voice* voice = nullptr;                // speaks the word of a unit the player clicks
   QTime created = QTime::currentTime();  // the game's start, which "打开接收" names
 };
 
@@ -102,7 +104,8 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   BattleState state_;
   Canvas canvas_;
   BoardPictures pictures_;
-  BlockingPause pause_;
+  // Waits run the event loop, so the windows stay answered through fights and the end banner.
+  EventLoopPause pause_;
   BattleContext context_;
   CanvasView* view_ = nullptr;
   bool paintRequested_ = false;
@@ -110,6 +113,9 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   bool peerGone_ = false;  // the opponent left a game under way: nothing more can happen in it
   // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
   InputGate gate_{*this};
+  // What the link and the window system bring in while a handler runs waits for its end.
+  HandlerQueue afterHandler_{gate_, pause_, *this};
+  FocusAfterPause focusAfterPause_{*this, pause_, afterHandler_};
   std::unique_ptr<TcpLink> link_;
   std::unique_ptr<MessageSender> sender_;         // the turn end's records, as messages on link_
   MessageAssembler fromServerPeer_, fromClient_;  // new for every connection and every game

@@ -8,6 +8,13 @@
 namespace cizhen {
 
 void EventLoopPause::wait(int milliseconds) {
+  if (present_) present_();
+  ++waiting_;
+  // Counted down however the wait ends, an error in a handler it ran included.
+  struct Done {
+    int& waiting;
+    ~Done() { --waiting; }
+  } done{waiting_};
   int left = std::max(0, milliseconds);
   do {
     const int step = std::min(left, kStepMs);

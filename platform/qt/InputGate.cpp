@@ -47,7 +47,7 @@ InputGate::Hold::~Hold() {
     // is dropped. Socket reads stay queued for later, as they would have without the gate.
     for (int round = 0; round < 2; ++round) QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
   }
-  --gate_.holds_;
+  if (--gate_.holds_ == 0 && gate_.released_) gate_.released_();
 }
 
 bool InputGate::isForWindow(QObject* watched) const {

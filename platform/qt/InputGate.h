@@ -6,6 +6,7 @@
 // touched.
 
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -16,6 +17,8 @@ class InputGate final : public QObject {
   explicit InputGate(QWidget& window);
 
   bool isHeld() const { return holds_ > 0; }
+  // Told each time the last hold ends, after the dropped input has been taken.
+  void setOnRelease(std::function<void()> released) { released_ = std::move(released); }
 
   // Input for the window is dropped while a Hold lives. When the last one ends, the input that
   // came in while the handler slept (it waits in the window system's queue) is taken and
@@ -39,6 +42,7 @@ class InputGate final : public QObject {
 
   QWidget& window_;
   int holds_ = 0;
+  std::function<void()> released_;
 };
 
 }  // namespace cizhen

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include "battle/GameOptions.h"
 #include "battle/WordTable.h"
@@ -92,6 +93,23 @@ TEST_F(ConnectionTest, AChineseChatLineArrivesUnchanged) {
   red.address()->setText(QStringLiteral("收到"));
   red.on();
   EXPECT_TRUE(waitFor([&] { return blue.memoHas("对方来信: 收到"); }));
+}
+
+// The pass pauses between the messages it sends and the event loop runs meanwhile; a chat line
+// that arrives then is shown once the pass is over, not in the middle of it.
+TEST_F(ConnectionTest, AChatLineThatArrivesDuringAPassIsShownAfterIt) {
+  connectBoth();
+  for (int i = 0; i < 2; ++i) red.net();
+  red.address()->setText(QStringLiteral("你好"));
+  bool sentDuringThePass = false;
+  QTimer::singleShot(0, [&] {
+    red.on();
+    sentDuringThePass = true;
+  });
+  blue.window->Button1Click();
+  ASSERT_TRUE(sentDuringThePass);
+  EXPECT_FALSE(blue.memoHas("对方来信: 你好"));
+  EXPECT_TRUE(waitFor([&] { return blue.memoHas("对方来信: 你好"); }));
 }
 
 TEST_F(ConnectionTest, StateThreeClosesTheClientThenTheServer) {
