@@ -74,7 +74,8 @@ void listModeImport(benchmark::State& state, const QByteArray& content) {
 
   cizhen::GameOptions options;
   SilentNotices notices;
-  cizhen::WordListWindow window(options, notices, chooser);
+  cizhen::WordsInPlay words;
+  cizhen::WordListWindow window(words, options, notices, chooser);
   window.show();
   window.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"))->setText(QStringLiteral("0"));
   window.takeStartNumber();

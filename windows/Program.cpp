@@ -11,21 +11,21 @@
 namespace cizhen {
 
 Program::Program(ProgramServices services) : services_(services) {
-  start_ = std::make_unique<StartWindow>(windows_, StartWindowServices{services_.voice, missedWords_, services_.notices});
+  start_ = std::make_unique<StartWindow>(windows_, StartWindowServices{services_.voice, missedWords_, services_.notices, words_});
   windows_.start = start_.get();
-  // The other windows are modal children of the start window, so they stay in front of it.
-  wordList_ = std::make_unique<WordListWindow>(start_->options(), services_.notices, services_.fileChooser, start_.get());
-  windows_.wordList = wordList_.get();
   // Units carry words from the first game on: last time's list, or one that ships.
-  start_->showStartingWords(wordList_->loadWordsAtStartUp());
+  start_->showStartingWords(loadWordsAtStartUp(words_, start_->options().fontChoice));
   start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64})));
   windows_.makeMenuWindows = [this] { makeMenuWindows(); };
 }
 
 void Program::makeMenuWindows() {
+  // The other windows are modal children of the start window, so they stay in front of it.
   about_ = std::make_unique<AboutBox>(start_.get());
   windows_.about = about_.get();
-  BattleWindowServices battle{services_.sound,   services_.random,  wordList_->table(),
+  wordList_ = std::make_unique<WordListWindow>(words_, start_->options(), services_.notices, services_.fileChooser, start_.get());
+  windows_.wordList = wordList_.get();
+  BattleWindowServices battle{services_.sound,   services_.random,  words_.table,
                               start_->options(), services_.notices, [this] { return start_->playerName(); }};
   battle.voice = &services_.voice;
   battle.created = started_;
@@ -34,7 +34,7 @@ void Program::makeMenuWindows() {
   windows_.battle = battle_.get();
   rules_ = std::make_unique<RulesWindow>(services_.notices, start_.get());
   windows_.rules = rules_.get();
-  quiz_ = std::make_unique<QuizWindow>(QuizWindowServices{wordList_->table(), battle_->state(), services_.random, start_->options(),
+  quiz_ = std::make_unique<QuizWindow>(QuizWindowServices{words_.table, battle_->state(), services_.random, start_->options(),
                                                           &services_.notices, &services_.voice, &missedWords_},
                                        start_.get());
   windows_.quiz = quiz_.get();
@@ -46,8 +46,8 @@ Program::~Program() {
   quiz_.reset();
   rules_.reset();
   battle_.reset();
-  about_.reset();
   wordList_.reset();
+  about_.reset();
   start_.reset();
 }
 

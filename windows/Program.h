@@ -1,7 +1,7 @@
 #pragma once
-// One run of the game: the shared services and the six windows, created in a fixed order
-// (start window, word list; then, when the menu first needs one of them, about box, battle,
-// rules, quiz) and destroyed in reverse.
+// One run of the game: the shared services, the words in play and the six windows, created in a
+// fixed order (the start window; then, when the menu first needs one of them, the about box, the
+// word list, the battle, the rules and the quiz) and destroyed in reverse.
 
 #include <QTime>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "vocabulary/MissedWordsBook.h"
+#include "vocabulary/WordsInPlay.h"
 #include "windows/ProgramWindows.h"
 
 namespace cizhen {
@@ -44,6 +45,7 @@ class Program {
   ProgramServices services_;
   QTime started_ = QTime::currentTime();
   MissedWordsBook missedWords_{MissedWordsBook::defaultPath()};
+  WordsInPlay words_;
   ProgramWindows windows_;
   std::unique_ptr<StartWindow> start_;
   std::unique_ptr<AboutBox> about_;

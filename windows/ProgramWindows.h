@@ -1,9 +1,8 @@
 #pragma once
 // The six windows of a run. Each is a single instance owned by the program for the whole run;
-// windows reach each other through this table, filled in as they are created. The start window
-// and the word list (which holds the words the start window names) are made at start-up; the
-// windows that only the menu opens are made the first time one of them is needed, so the start
-// window is on the screen without waiting for them.
+// windows reach each other through this table, filled in as they are created. Only the start
+// window is made at start-up; the windows that the menu opens are made the first time one of
+// them is needed, so the start window is on the screen without waiting for them.
 
 #include <functional>
 #include <utility>

@@ -17,6 +17,7 @@
 #include "platform/qt/BoldLabel.h"
 #include "platform/qt/Controls.h"
 #include "vocabulary/MissedWordsBook.h"
+#include "vocabulary/WordsInPlay.h"
 #include "windows/AboutBox.h"
 #include "windows/BattleWindow.h"
 #include "windows/ProgramWindows.h"
@@ -177,7 +178,7 @@ void StartWindow::showStatus() { StatusBar1->showMessage(statusText_); }
 QString StartWindow::playerName() const { return Edit5->text(); }
 
 void StartWindow::openWordList() {
-  windows_.wordList->showModal();
+  windows_.all().wordList->showModal();
   wordNotice_->clear();
   showWordList();
 }
@@ -188,7 +189,7 @@ void StartWindow::showStartingWords(const QString& notice) {
 }
 
 void StartWindow::showWordList() {
-  const std::optional<LoadedWordList>& list = windows_.wordList->loadedList();
+  const std::optional<LoadedWordList>& list = services_.words.list;
   wordList_->setText(list ? describeWordList(*list) : QStringLiteral("还没有词表"));
 }
 
@@ -198,7 +199,7 @@ void StartWindow::switchVoice(bool on) {
 }
 
 void StartWindow::openMissedWords() {
-  windows_.wordList->showMissedWords(services_.missedWords);
+  windows_.all().wordList->showMissedWords(services_.missedWords);
   wordNotice_->clear();
   showWordList();
 }

@@ -18,12 +18,14 @@ class MissedWordsBook;
 class Notices;
 class Voice;
 struct ProgramWindows;
+struct WordsInPlay;
 
 // What the start window's menu reaches besides the other windows.
 struct StartWindowServices {
   Voice& voice;                  // "读单词" switches it
   MissedWordsBook& missedWords;  // "错词本", "清空错词本"
   Notices& notices;
+  const WordsInPlay& words;  // the list named under the title
 };
 
 class StartWindow final : public QMainWindow {

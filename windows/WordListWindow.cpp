@@ -30,8 +30,9 @@ std::optional<int> parseDecimal(const QString& text) {
 
 }  // namespace
 
-WordListWindow::WordListWindow(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
+WordListWindow::WordListWindow(WordsInPlay& words, const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent)
     : Form(QStringLiteral("Form3"), QStringLiteral("WD词阵对弈"), {771, 459}, parent),
+      words_(words),
       startOptions_(startOptions),
       notices_(notices),
       chooser_(chooser) {
@@ -81,7 +82,7 @@ void WordListWindow::importChosenFile() {
   if (!path) return;
   // The chosen file's folder becomes the current directory; the side files are written there.
   QDir::setCurrent(QFileInfo(*path).absolutePath());
-  const WordFileImport outcome = runWordFileImport(*path, options, table_, QDir::current());
+  const WordFileImport outcome = runWordFileImport(*path, options, words_.table, QDir::current());
   if (!outcome.result) {
     // A file that is no word list to import (a folder, a FIFO, one far too long) says why.
     notices_.messageBox(refusalNotice(outcome.refusal, *path), QStringLiteral("出错信息"));
@@ -97,13 +98,7 @@ void WordListWindow::remember(const QString& path, const ImportResult& result) {
   if (startNumber_ < 1 || result.slotsWritten == 0) return;
   const bool hard = hardWordToggle_ % 2 != 0;
   rememberImport({path, startNumber_, hard});
-  loaded_ = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
-}
-
-QString WordListWindow::loadWordsAtStartUp() {
-  const StartingWords starting = loadStartingWords(table_, startOptions_.fontChoice);
-  loaded_ = starting.list;
-  return starting.notice;
+  words_.list = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
 }
 
 void WordListWindow::showMissedWords(const MissedWordsBook& book) {

@@ -1,13 +1,10 @@
 #pragma once
-// The word-list window: imports word files into the word table, which it owns and
-// hands by reference to the battle and the quiz.
+// The word-list window: imports word files into the words in play (the word table the battle
+// and the quiz read, and the list the start window names), which the program owns.
 
-#include <optional>
-
-#include "battle/WordTable.h"
 #include "platform/qt/Form.h"
-#include "vocabulary/StartingWords.h"
 #include "vocabulary/WordImport.h"
+#include "vocabulary/WordsInPlay.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,16 +19,10 @@ struct GameOptions;
 class WordListWindow final : public Form {
   Q_OBJECT
  public:
-  WordListWindow(const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent = nullptr);
+  WordListWindow(WordsInPlay& words, const GameOptions& startOptions, Notices& notices, FileChooser& chooser, QWidget* parent = nullptr);
 
-  WordTable& table() { return table_; }
-  const WordTable& table() const { return table_; }
+  const WordTable& table() const { return words_.table; }
   int startNumber() const { return startNumber_; }
-  // The list the table holds: loaded at start-up or imported since.
-  const std::optional<LoadedWordList>& loadedList() const { return loaded_; }
-  // At start-up: the list imported last time, else a shipped one. Returns the line that tells
-  // the player a shipped list stood in; empty when the player's own list was loaded.
-  QString loadWordsAtStartUp();
   // Opens the window on the book of missed words: its words listed, and the file dialog of
   // "新的单词" opening on the book, so one click imports it.
   void showMissedWords(const MissedWordsBook& book);
@@ -63,14 +54,13 @@ class WordListWindow final : public Form {
   void fill(QPlainTextEdit* memo, const QList<QByteArray>& lines);
   void remember(const QString& path, const ImportResult& result);
 
+  WordsInPlay& words_;
   const GameOptions& startOptions_;
   Notices& notices_;
   FileChooser& chooser_;
-  WordTable table_;
   int startNumber_ = 1;
   int saveToggle_ = 0;
   int hardWordToggle_ = 0;
-  std::optional<LoadedWordList> loaded_;
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
   QLineEdit* MaskEdit1 = nullptr;

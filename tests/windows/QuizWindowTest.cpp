@@ -159,7 +159,8 @@ TEST(QuizWindow, AMissedWordGoesIntoTheBookWhichImportsWithHardWords) {
 
   testing::RecordingNotices notices;
   testing::ScriptedFileChooser chooser;
-  WordListWindow wordList(options, notices, chooser);
+  WordsInPlay inPlay;
+  WordListWindow wordList(inPlay, options, notices, chooser);
   chooser.answers.push_back(book.path());
   wordList.toggleHardWords();
   wordList.importChosenFile();

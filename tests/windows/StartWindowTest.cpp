@@ -186,6 +186,27 @@ TEST_F(StartWindowTest, TheMissedWordsOpenInTheWordListWindowReadyToImport) {
   EXPECT_EQ(chooser.suggestion, MissedWordsBook::defaultPath());  // the dialog opens on the book
 }
 
+// The start window is on the screen before any other window is made; the menu makes them all
+// the first time it opens one, and the word list it opens holds the words the start window names.
+TEST_F(StartWindowTest, OtherWindowsAreMadeWhenTheMenuFirstOpensOne) {
+  StartWindow* startWindow = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<StartWindow*>(window)) startWindow = found;
+  ASSERT_NE(startWindow, nullptr);
+  const auto childWindows = [startWindow] {
+    int count = 0;
+    for (const QWidget* child : startWindow->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) count += child->isWindow() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(childWindows(), 0);
+  QString opened;
+  whenModalShows([&](QWidget* modal) { opened = modal->objectName(); });
+  startWindow->findChild<QAction*>(QStringLiteral("N1"))->trigger();  // 选新单词
+  EXPECT_EQ(opened, QStringLiteral("Form3"));
+  EXPECT_EQ(childWindows(), 5);
+  EXPECT_FALSE(program.windows().wordList->table().word[0].isEmpty());
+}
+
 TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {
   MissedWordsBook book(MissedWordsBook::defaultPath());
   book.add("abandon", cp936("vt. 放弃"));

@@ -23,7 +23,7 @@ using testing::wordFile;
 
 class WordListWindowTest : public ::testing::Test {
  protected:
-  WordListWindowTest() : window(startOptions, notices, chooser) {
+  WordListWindowTest() : window(inPlay, startOptions, notices, chooser) {
     window.show();  // an opening: the switches start at 0
     wordsPath = words.write(QStringLiteral("list.txt"), wordFile("标题", {{" ab", "n. 甲"}, {"9cd", "v. 乙"}}));
   }
@@ -42,6 +42,7 @@ class WordListWindowTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
   }
 
+  WordsInPlay inPlay;
   GameOptions startOptions;
   testing::RecordingNotices notices;
   testing::ScriptedFileChooser chooser;
