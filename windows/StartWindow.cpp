@@ -78,7 +78,7 @@ void StartWindow::buildMenu() {
 }
 
 void StartWindow::buildControls(QWidget* client) {
-  place(new BoldLabel(QStringLiteral("飞鸿词阵对弈"), client), "Label1", {104, 32, 449, 64}, look(64, kLime, true));
+  place(new BoldLabel(QStringLiteral("飞鸿词阵对弈"), client), "Label1", {104, 32, 449, 64}, look(64, kLime, true))->drawAhead();
   place(new QLabel(QStringLiteral("WD  网络版V1.0"), client), "Label3", {208, 120, 261, 20}, look(16, kRed, false, true));
   place(new QLabel(QStringLiteral("古有围棋、象棋！今有飞鸿战棋！"), client), "Label5", {144, 256, 405, 27}, look(27, kRed));
   auto* Panel3 = place(new QLabel(QStringLiteral("你的名字"), client), "Panel3", {112, 312, 65, 25}, look(13, kAqua));
