@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QStyleFactory>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/RandomSource.h"
 #include "platform/qt/FirstPaintReport.h"
+#include "platform/qt/GameStyle.h"
 #include "platform/qt/GuardedApplication.h"
 #include "platform/qt/LoadedOnFirstSound.h"
 #include "platform/qt/QtFileChooser.h"
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   cizhen::QtNotices notices;
   cizhen::GuardedApplication application(argc, argv, notices);
   cizhen::GuardedApplication::setApplicationName(QStringLiteral("cizhen"));
-  cizhen::GuardedApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  cizhen::GuardedApplication::setStyle(new cizhen::GameStyle);
   cizhen::installFontSubstitutions();
   cizhen::reportFirstPaintIfAsked(application);
 

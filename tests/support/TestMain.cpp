@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "platform/Fonts.h"
+#include "platform/qt/GameStyle.h"
 #include "platform/qt/GuardedApplication.h"
 #include "support/TestDoubles.h"
 #include "support/TestEnvironment.h"
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   cizhen::installAudioWarningFilter();
   cizhen::GuardedApplication application(argc, argv, cizhen::testing::applicationNotices());
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new cizhen::GameStyle);
   cizhen::installFontSubstitutions();
   return RUN_ALL_TESTS();
 }
