@@ -21,8 +21,8 @@
 #include "battle/ReceivedTurn.h"
 #include "battle/TurnEnd.h"
 #include "network/ConnectionControl.h"
+#include "network/GameLinkModule.h"
 #include "network/MessageReceiver.h"
-#include "network/tcp/TcpLink.h"
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
@@ -55,13 +55,12 @@ BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
   buildControls();
   placeAtTopLeftOfScreen(*this);
   setCloseKeys(CloseKeys::None);  // a stray Escape must not end a game, nor a network game for two
-  link_ =
-      std::make_unique<TcpLink>(services.port, services.notices,
-                                TcpLink::Events{[this](const QString& line) { afterHandler_.run([this, line] { appendNotice(line); }); },
-                                                [this](const QByteArray& bytes, bool fromServerPeer) {
-                                                  afterHandler_.run([this, bytes, fromServerPeer] { received(bytes, fromServerPeer); });
-                                                },
-                                                [this](bool joined) { afterHandler_.run([this, joined] { peerChanged(joined); }); }});
+  link_ = makeGameLink(services.port, services.notices,
+                       GameLink::Events{[this](const QString& line) { afterHandler_.run([this, line] { appendNotice(line); }); },
+                                        [this](const QByteArray& bytes, bool fromServerPeer) {
+                                          afterHandler_.run([this, bytes, fromServerPeer] { received(bytes, fromServerPeer); });
+                                        },
+                                        [this](bool joined) { afterHandler_.run([this, joined] { peerChanged(joined); }); }});
   sender_ = std::make_unique<MessageSender>(*link_);
   recordCreation(state_, services.created);
 }

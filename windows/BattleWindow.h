@@ -10,9 +10,9 @@
 #include "battle/BattleState.h"
 #include "battle/BoardPictures.h"
 #include "battle/TurnEnd.h"
+#include "network/GameLink.h"
 #include "network/MessageAssembler.h"
 #include "network/MessageSender.h"
-#include "network/tcp/TcpLink.h"
 #include "platform/Canvas.h"
 #include "platform/qt/EventLoopPause.h"
 #include "platform/qt/FocusAfterPause.h"
@@ -28,7 +28,6 @@ namespace cizhen {
 
 class CanvasView;
 class Notices;
-class TcpLink;
 struct GameOptions;
 
 struct BattleWindowServices {
@@ -74,7 +73,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   // "net" chooses what "on" does next; "on" does it.
   void chooseNetAction();
   void runChosenNetAction();
-  TcpLink& link() { return *link_; }
+  GameLink& link() { return *link_; }
 
   // The quiz that the turn end opens; the connection the turn is handed over on.
   void setQuiz(QuizLink& quiz) { quiz_ = &quiz; }
@@ -116,7 +115,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   // What the link and the window system bring in while a handler runs waits for its end.
   HandlerQueue afterHandler_{gate_, pause_, *this};
   FocusAfterPause focusAfterPause_{*this, pause_, afterHandler_};
-  std::unique_ptr<TcpLink> link_;
+  std::unique_ptr<GameLink> link_;
   std::unique_ptr<MessageSender> sender_;         // the turn end's records, as messages on link_
   MessageAssembler fromServerPeer_, fromClient_;  // new for every connection and every game
   QuizLink* quiz_ = nullptr;

@@ -1,7 +1,6 @@
 #include "windows/Program.h"
 
-#include <future>
-
+#include "platform/qt/AfterFirstPaint.h"
 #include "shell/ProgramPicture.h"
 #include "windows/AboutBox.h"
 #include "windows/BattleWindow.h"
@@ -13,13 +12,13 @@
 namespace cizhen {
 
 Program::Program(ProgramServices services) : services_(services) {
-  // The icon is drawn on a thread of its own while the start window is being built.
-  std::future<QImage> icon = std::async(std::launch::async, [] { return programPicture({64, 64}); });
   start_ = std::make_unique<StartWindow>(windows_, StartWindowServices{services_.voice, missedWords_, services_.notices, words_});
   windows_.start = start_.get();
   // Units carry words from the first game on: last time's list, or one that ships.
   start_->showStartingWords(loadWordsAtStartUp(words_, start_->options().fontChoice));
-  start_->setWindowIcon(QPixmap::fromImage(icon.get()));
+  // The icon is drawn once the start window is up: the window system shows the window first
+  // and takes the icon when it comes.
+  runAfterFirstPaint(*start_, [this] { start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64}))); });
   windows_.makeMenuWindows = [this] { makeMenuWindows(); };
 }
 

@@ -14,42 +14,13 @@
 #include <QTcpSocket>
 #include <functional>
 
-#include "battle/Opponent.h"
-#include "network/ConnectionControl.h"
-#include "network/PeerLink.h"
+#include "network/GameLink.h"
 
 namespace cizhen {
 
-class Notices;
-
-// The port every game listens on and connects to.
-inline constexpr quint16 kGamePort = 2080;
-
-// Which of the two sockets carries the game's opponent.
-enum class PeerSocket {
-  None,        // a game against the computer: nothing is read, nothing sent
-  Client,      // the first mover connects to the other machine
-  ServerPeer,  // the second mover's server accepts the other machine
-};
-
-inline constexpr PeerSocket peerSocketFor(Opponent opponent) {
-  switch (opponent) {
-    case Opponent::NetworkFirstMover: return PeerSocket::Client;
-    case Opponent::NetworkSecondMover: return PeerSocket::ServerPeer;
-    case Opponent::Computer: break;
-  }
-  return PeerSocket::None;
-}
-
-class TcpLink final : public QObject, public SocketPair, public PeerLink {
+class TcpLink final : public QObject, public GameLink {
   Q_OBJECT
  public:
-  struct Events {
-    std::function<void(const QString&)> notice;             // a line for the battle window's text box
-    std::function<void(const QByteArray&, bool)> received;  // bytes, and whether the server's peer sent them
-    std::function<void(bool joined)> peerChanged;           // the peer socket's connection came or went
-  };
-
   static constexpr qint64 kReadChunk = 4096;
 
   TcpLink(quint16 port, Notices& notices, Events events);
@@ -63,18 +34,15 @@ class TcpLink final : public QObject, public SocketPair, public PeerLink {
   void closeServer() override;
   QStringList localAddresses() const override;
 
-  // Set when a game starts: the socket its opponent is on. Until then none is.
-  void setPeerSocket(PeerSocket peer) { peerSocket_ = peer; }
-  PeerSocket peerSocket() const { return peerSocket_; }
+  void setPeerSocket(PeerSocket peer) override { peerSocket_ = peer; }
+  PeerSocket peerSocket() const override { return peerSocket_; }
 
   // The peer socket connected: the client's connection as blue, the server's peer as red.
   bool isConnected() const override;
   void send(const QByteArray& message) override;
 
-  // A game whose peer has left goes on with nobody: whoever connects next is turned away
-  // until a new game opens the link to peers again.
-  void setTakingPeers(bool taking) { takingPeers_ = taking; }
-  bool takingPeers() const { return takingPeers_; }
+  void setTakingPeers(bool taking) override { takingPeers_ = taking; }
+  bool takingPeers() const override { return takingPeers_; }
 
  private:
   void acceptConnections();

@@ -1,10 +1,9 @@
 #include "platform/qt/LoadedOnFirstSound.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include "platform/DataFiles.h"
+#include "platform/GameModules.h"
 
 namespace cizhen {
 
@@ -14,9 +13,7 @@ SoundModuleLoader::SoundModuleLoader(QString path) : library_(std::move(path)) {
 // Qt's own plugins do, so nothing it registered with Qt points into unmapped code.
 SoundModuleLoader::~SoundModuleLoader() = default;
 
-QString SoundModuleLoader::defaultPath() {
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../" CIZHEN_MODULE_DIR "/libcizhen-sound.so"));
-}
+QString SoundModuleLoader::defaultPath() { return gameModulePath(QStringLiteral("libcizhen-sound.so")); }
 
 SoundModule* SoundModuleLoader::module() {
   if (tried_) return module_.get();

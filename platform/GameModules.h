@@ -1,0 +1,14 @@
+#pragma once
+// Parts of the game that pull in large libraries (the sound and voice, the sockets) are built as
+// modules of their own and loaded the first time they are needed, so the start window does not
+// wait for them. They live in lib/cizhen/ beside the executable's bin/, in the build tree and
+// once installed.
+
+#include <QString>
+
+namespace cizhen {
+
+// The full path of the module file `fileName` (for example "libcizhen-sound.so").
+QString gameModulePath(const QString& fileName);
+
+}  // namespace cizhen
