@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
@@ -11,22 +13,37 @@
 
 namespace cizhen {
 
-Canvas::Canvas(int width, int height, QColor background) : image_(width, height, QImage::Format_RGB32) {
+Canvas::Canvas(int width, int height, QColor background, double devicePixelRatio)
+    : size_(std::max(0, width), std::max(0, height)), scale_(devicePixelRatio) {
+  makePicture(background);
+}
+
+void Canvas::makePicture(QColor background) {
+  image_ = size_.isEmpty() ? QImage() : QImage(scale_.toDevice(size_.width()), scale_.toDevice(size_.height()), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(scale_.ratio());
   image_.fill(background);
-  setClip(std::nullopt);
+  setClip(clip_);
+}
+
+void Canvas::setDevicePixelRatio(double ratio, QColor background) {
+  const DeviceScale scale(ratio);
+  if (scale == scale_) return;
+  scale_ = scale;
+  textCache_.clear();  // rendered for the old density
+  makePicture(background);
 }
 
 void Canvas::clear(QColor color) {
   image_.fill(color);  // the whole picture, whatever the clip
-  if (changed_ && !image_.isNull()) changed_(image_.rect());
+  if (changed_ && !image_.isNull()) changed_(QRect(QPoint(0, 0), size_));
 }
 
 void Canvas::setClip(const std::optional<QRect>& clip) {
   clip_ = clip;
-  drawableRect_ = clip_ ? clip_->intersected(image_.rect()) : image_.rect();
-  drawable_ = drawableRect_.isEmpty()
-                  ? Bounds{}
-                  : Bounds{drawableRect_.left(), drawableRect_.top(), drawableRect_.right() + 1, drawableRect_.bottom() + 1};
+  const QRect whole = image_.isNull() ? QRect() : QRect(QPoint(0, 0), size_);
+  drawableRect_ = clip_ ? clip_->intersected(whole) : whole;
+  const QRect device = scale_.toDevice(drawableRect_).intersected(image_.rect());
+  drawable_ = device.isEmpty() ? Bounds{} : Bounds{device.left(), device.top(), device.right() + 1, device.bottom() + 1};
 }
 
 void Canvas::notify(const QRect& rect) {
@@ -36,10 +53,10 @@ void Canvas::notify(const QRect& rect) {
 }
 
 Canvas::Pixels Canvas::pixels() {
-  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), drawable_};
+  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), drawable_, scale_};
 }
 
-void Canvas::Pixels::paintBlock(int left, int top, int right, int bottom, QRgb color, PenMode mode) const {
+void Canvas::Pixels::paintDeviceBlock(int left, int top, int right, int bottom, QRgb color, PenMode mode) const {
   left = std::max(left, area.left), right = std::min(right, area.right);
   top = std::max(top, area.top), bottom = std::min(bottom, area.bottom);
   if (left >= right || top >= bottom) return;
@@ -161,7 +178,11 @@ const Canvas::RenderedText& Canvas::renderedText(const QByteArray& cp936Text, in
   // A text too wide for its room keeps its font and height and is squeezed sideways: the
   // letters stay the same size upright, and the lines of a word keep their places.
   const bool squeezed = width > 0 && natural > width;
-  QImage rendered(squeezed ? width : natural, std::max(1, metrics.height()), QImage::Format_ARGB32_Premultiplied);
+  const QSize box(squeezed ? width : natural, std::max(1, metrics.height()));
+  // Rendered at the screen's own resolution, in the same logical box: the glyphs' strokes come
+  // out as fine as the screen can show them, and the board's layout does not move.
+  QImage rendered(scale_.toDevice(box.width()), scale_.toDevice(box.height()), QImage::Format_ARGB32_Premultiplied);
+  rendered.setDevicePixelRatio(scale_.ratio());
   rendered.fill(Qt::transparent);
   QPainter painter(&rendered);
   if (squeezed) painter.scale(static_cast<double>(width) / natural, 1.0);
@@ -170,7 +191,7 @@ const Canvas::RenderedText& Canvas::renderedText(const QByteArray& cp936Text, in
   painter.drawText(QPoint(0, metrics.ascent()), text);
   painter.end();
   std::vector<InkSpan> ink = inkSpansOf(rendered);
-  return *textCache_.insert(key, RenderedText{rendered, std::move(ink)});
+  return *textCache_.insert(key, RenderedText{rendered, box, std::move(ink)});
 }
 
 void Canvas::blend(int x, int y, const RenderedText& text) {
@@ -198,33 +219,62 @@ void Canvas::drawText(int x, int y, const QByteArray& cp936Text, int width) {
   if (textDrawn_) textDrawn_(x, y, font_.points, cp936Text);
   if (isBlind()) return;
   const RenderedText& rendered = renderedText(cp936Text, width);
-  const QRect box(QPoint(x, y), rendered.picture.size());
+  const QRect box(QPoint(x, y), rendered.box);
   if (brush_.style == BrushStyle::Solid) {
     const QColor saved = brush_.color;
     fillRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
     brush_.color = saved;
   }
-  blend(x, y, rendered);
+  blend(scale_.toDevice(x), scale_.toDevice(y), rendered);
   notify(box);
 }
 
 void Canvas::draw(int x, int y, const QImage& picture) {
   if (picture.isNull() || isBlind()) return;
+  const double pictureRatio = picture.devicePixelRatio();
+  const QSize logicalSize(static_cast<int>(std::lround(picture.width() / pictureRatio)),
+                          static_cast<int>(std::lround(picture.height() / pictureRatio)));
   if (picture.format() != QImage::Format_RGB32) {
     QPainter painter(&image_);
     painter.setClipRect(drawable());
     painter.drawImage(QPoint(x, y), picture);
     painter.end();
-  } else {
+  } else if (pictureRatio == scale_.ratio() && scale_.isWhole()) {
     // Pictures are opaque: copy their rows straight across.
-    const QRect target = QRect(QPoint(x, y), picture.size()).intersected(drawable());
-    const Pixels pixelsOf = pixels();
-    for (int py = target.top(); py <= target.bottom(); ++py)
-      std::memcpy(pixelsOf.bits + py * pixelsOf.stride + target.left(),
-                  reinterpret_cast<const QRgb*>(picture.constScanLine(py - y)) + (target.left() - x),
-                  static_cast<size_t>(target.width()) * sizeof(QRgb));
+    const int deviceX = scale_.toDevice(x), deviceY = scale_.toDevice(y);
+    const Pixels target = pixels();
+    const int left = std::max(deviceX, target.area.left), right = std::min(deviceX + picture.width(), target.area.right);
+    const int top = std::max(deviceY, target.area.top), bottom = std::min(deviceY + picture.height(), target.area.bottom);
+    for (int py = top; left < right && py < bottom; ++py)
+      std::memcpy(target.bits + py * target.stride + left,
+                  reinterpret_cast<const QRgb*>(picture.constScanLine(py - deviceY)) + (left - deviceX),
+                  static_cast<size_t>(right - left) * sizeof(QRgb));
+  } else {
+    drawResampled(x, y, picture, logicalSize);
   }
-  notify(QRect(QPoint(x, y), picture.size()));
+  notify(QRect(QPoint(x, y), logicalSize));
+}
+
+void Canvas::drawResampled(int x, int y, const QImage& picture, QSize logicalSize) {
+  const Pixels target = pixels();
+  const QRect device = scale_.toDevice(QRect(QPoint(x, y), logicalSize));
+  const int left = std::max(device.left(), target.area.left), right = std::min(device.right() + 1, target.area.right);
+  const int top = std::max(device.top(), target.area.top), bottom = std::min(device.bottom() + 1, target.area.bottom);
+  if (left >= right || top >= bottom) return;
+  // Each device pixel takes the picture's pixel under its middle: a plain picture on a screen
+  // of twice the density becomes blocks of 2 × 2, exactly as the board drew it at ratio 1.
+  const double pictureRatio = picture.devicePixelRatio();
+  const auto sourceIndex = [&](int devicePixel, int origin, int limit) {
+    const int index = static_cast<int>(std::floor((scale_.centreOf(devicePixel) - origin) * pictureRatio));
+    return std::clamp(index, 0, limit - 1);
+  };
+  std::vector<int> columns(static_cast<size_t>(right - left));
+  for (int px = left; px < right; ++px) columns[static_cast<size_t>(px - left)] = sourceIndex(px, x, picture.width());
+  for (int py = top; py < bottom; ++py) {
+    const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(sourceIndex(py, y, picture.height())));
+    QRgb* destination = target.bits + py * target.stride + left;
+    for (size_t i = 0; i < columns.size(); ++i) destination[i] = source[columns[i]];
+  }
 }
 
 // From the first to the last inked pixel of each row. A fully clear pixel (0, transparent black)

@@ -12,6 +12,12 @@
 // - not-xor mode turns each painted pixel into NOT(pen XOR pixel): drawing twice restores it;
 // - while a clip rectangle is set, drawing changes nothing outside it (clear still fills the
 //   whole picture).
+//
+// Every call takes logical pixels, the board's own. On a screen of higher density the picture
+// is kept at the screen's device pixels (see DeviceScale.h): lines, rectangles and fills cover
+// whole logical pixels, so the rules above hold in logical pixels, while text is rendered at
+// the device's resolution and pictures are copied at it (a picture drawn for another density
+// is enlarged pixel by pixel).
 
 #include <QByteArray>
 #include <QColor>
@@ -20,10 +26,13 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "platform/DeviceScale.h"
 
 namespace cizhen {
 
@@ -49,16 +58,25 @@ struct CanvasFont {
 
 class Canvas {
  public:
-  Canvas(int width, int height, QColor background = QColor(240, 240, 240));
+  Canvas(int width, int height, QColor background = QColor(240, 240, 240), double devicePixelRatio = 1.0);
   // A canvas of no pixels: it keeps the drawing state but draws nothing, for battles that run
   // by the thousand without anyone looking.
   static Canvas blind() { return Canvas(0, 0); }
   bool isBlind() const { return image_.isNull(); }
 
-  // The picture the window shows.
+  // The picture the window shows, in device pixels, with its device pixel ratio set.
   const QImage& image() const { return image_; }
-  QRgb pixel(int x, int y) const { return image_.pixel(x, y); }
+  // The size in logical pixels.
+  QSize size() const { return size_; }
+  // The colour of a logical pixel (of its first device pixel).
+  QRgb pixel(int x, int y) const { return image_.pixel(scale_.toDevice(x), scale_.toDevice(y)); }
   void clear(QColor color);
+
+  double devicePixelRatio() const { return scale_.ratio(); }
+  // Makes the picture anew for a screen of another density, filled with `background`: what was
+  // drawn is gone, and the owner paints again. The drawing state, the clip and the listeners
+  // stay. Nothing happens when the ratio is the one in use.
+  void setDevicePixelRatio(double ratio, QColor background);
 
   // Called with every rectangle that changed, so the window can show it.
   void setChangeListener(std::function<void(const QRect&)> listener) { changed_ = std::move(listener); }
@@ -113,7 +131,9 @@ class Canvas {
   // squeezed sideways just enough, at its full height.
   void textOutWithin(int x, int y, const QByteArray& cp936Text, int width);
 
-  // A picture at its natural size, top-left corner at (x, y).
+  // A picture at its natural size, top-left corner at (x, y): its size in logical pixels is its
+  // size in pixels over its own device pixel ratio. A picture of the canvas's ratio is copied
+  // row by row; one of another ratio is enlarged (or reduced) to it pixel by pixel.
   void draw(int x, int y, const QImage& picture);
 
  private:
@@ -123,23 +143,35 @@ class Canvas {
     int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom not included
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
   };
-  // Direct access to the pixels for one drawing operation (taken once, not per pixel).
+  // Direct access to the pixels for one drawing operation (taken once, not per pixel). Lines,
+  // rectangles and fills reach the pixels through plot and paintBlock alone, in logical
+  // pixels: this is the one place where they become device pixels.
   struct Pixels {
     QRgb* bits;
     qsizetype stride;
-    Bounds area;
+    Bounds area;  // in device pixels
+    DeviceScale scale;
     void plot(int x, int y, QRgb color, PenMode mode) const {
+      if (!scale.isIdentity()) return paintBlock(x, y, x + 1, y + 1, color, mode);
       if (!area.contains(x, y)) return;
       QRgb& pixel = bits[y * stride + x];
       pixel = mode == PenMode::Copy ? (color | 0xff000000u) : ((~(color ^ pixel) & 0x00ffffffu) | 0xff000000u);
     }
-    // Columns left..right-1 of rows top..bottom-1, as much of them as lies within the area.
-    void paintBlock(int left, int top, int right, int bottom, QRgb color, PenMode mode) const;
+    // Logical columns left..right-1 of rows top..bottom-1, as much of them as lies within the
+    // area.
+    void paintBlock(int left, int top, int right, int bottom, QRgb color, PenMode mode) const {
+      if (scale.isIdentity()) return paintDeviceBlock(left, top, right, bottom, color, mode);
+      paintDeviceBlock(scale.toDevice(left), scale.toDevice(top), scale.toDevice(right), scale.toDevice(bottom), color, mode);
+    }
+    // The same in device pixels.
+    void paintDeviceBlock(int left, int top, int right, int bottom, QRgb color, PenMode mode) const;
   };
   Pixels pixels();
+  // The picture at the size and ratio in use, filled with `background`.
+  void makePicture(QColor background);
   void stamp(const Pixels& target, int x, int y);  // one pen-sized square centred on (x, y)
   void setClip(const std::optional<QRect>& clip);
-  // The same pixels as a rectangle, for Qt's own calls.
+  // The same pixels as a rectangle in logical pixels, for Qt's own calls and the listener.
   const QRect& drawable() const { return drawableRect_; }
   void notify(const QRect& rect);
   // The Qt font for the current font state, built again only when name or size change.
@@ -150,7 +182,8 @@ class Canvas {
     int row, left, right;  // columns left..right-1 of the row
   };
   struct RenderedText {
-    QImage picture;  // premultiplied
+    QImage picture;  // premultiplied, in device pixels
+    QSize box;       // in logical pixels: what the text takes up on the board
     std::vector<InkSpan> ink;
   };
   static std::vector<InkSpan> inkSpansOf(const QImage& premultiplied);
@@ -158,8 +191,13 @@ class Canvas {
   // paint, so they are kept.
   const RenderedText& renderedText(const QByteArray& cp936Text, int width);
   void drawText(int x, int y, const QByteArray& cp936Text, int width);
+  // At the device pixel (x, y).
   void blend(int x, int y, const RenderedText& text);
+  // A picture of another density than the canvas's, its logical top-left corner at (x, y).
+  void drawResampled(int x, int y, const QImage& picture, QSize logicalSize);
 
+  QSize size_;
+  DeviceScale scale_;
   QImage image_;
   Pen pen_;
   Brush brush_;

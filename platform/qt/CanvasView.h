@@ -1,5 +1,6 @@
 #pragma once
-// A widget that shows a canvas: paint events only copy the persistent picture.
+// A widget that shows a canvas: paint events only copy the persistent picture. Its size and the
+// presses it reports are in logical pixels, the canvas's own, on a screen of any density.
 
 #include <QWidget>
 #include <functional>
