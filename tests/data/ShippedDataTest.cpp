@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QStringDecoder>
+#include <cstdlib>
 
 #include "platform/DataFiles.h"
 #include "platform/TextLineReader.h"
@@ -40,6 +41,35 @@ TEST(ShippedData, SixteenPicturesFitACell) {
     EXPECT_EQ(picture.size(), QSize(72, 35)) << name;
     for (const QImage& earlier : pictures) EXPECT_NE(picture, earlier) << name;
     pictures.append(picture);
+  }
+}
+
+// Each picture again at twice the size for screens of twice the density: the same drawing,
+// finer. Reduced to the plain size by averaging blocks of 2 × 2, it is close to the plain
+// picture everywhere but at the sharper edges.
+TEST(ShippedData, EveryPictureHasADoubleSizeTwin) {
+  const char* names[] = {"Bitmap1",   "Bitmap2",   "Bitmap3",   "Bitmap4",   "Bitmap5",   "Bitmap7",   "Bitmap8",   "Bitmap610",
+                         "Bitmap611", "Bitmap612", "Bitmap613", "Bitmap620", "Bitmap621", "Bitmap622", "Bitmap623", "Bitmap624"};
+  for (const char* name : names) {
+    const QImage plain(QDir(dataDirectory()).filePath(QString::fromLatin1(name) + ".bmp"));
+    const QImage twin(QDir(dataDirectory()).filePath(QString::fromLatin1(name) + "@2x.bmp"));
+    ASSERT_FALSE(twin.isNull()) << name;
+    ASSERT_EQ(twin.size(), QSize(144, 70)) << name;
+    long long difference = 0;
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x) {
+        int sum[3] = {0, 0, 0};
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) {
+            const QRgb p = twin.pixel(2 * x + dx, 2 * y + dy);
+            sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p);
+          }
+        const QRgb p = plain.pixel(x, y);
+        difference += std::abs(sum[0] / 4 - qRed(p)) + std::abs(sum[1] / 4 - qGreen(p)) + std::abs(sum[2] / 4 - qBlue(p));
+      }
+    // Averaged over the picture's pixels and channels: a few levels of 255, where another
+    // drawing would be tens.
+    EXPECT_LT(difference / (plain.width() * plain.height() * 3), 4) << name;
   }
 }
 

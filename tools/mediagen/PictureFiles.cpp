@@ -39,16 +39,27 @@ std::vector<Picture> boardPictures() {
   return pictures;
 }
 
-// One cell, antialiased: the figures are a few pixels wide, where jagged edges would show.
-bool savePicture(const QDir& folder, const Picture& picture) {
-  QImage image(kCellWidth, kCellHeight, QImage::Format_RGB888);
+// "Bitmap1.bmp" at scale 1, "Bitmap1@2x.bmp" at scale 2.
+QString fileNameAt(const QString& name, int scale) {
+  if (scale == 1) return name;
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
+// One cell, antialiased: the figures are a few pixels wide, where jagged edges would show. At
+// scale 2 the same drawing is made on a picture of twice the pixels each way, for screens of
+// twice the density: the painter's coordinates stay the cell's, so every shape lands where it
+// does at scale 1, only finer.
+bool savePicture(const QDir& folder, const Picture& picture, int scale) {
+  QImage image(kCellWidth * scale, kCellHeight * scale, QImage::Format_RGB888);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     picture.paint(p);
   }
-  const QString path = folder.filePath(picture.name);
+  const QString path = folder.filePath(fileNameAt(picture.name, scale));
   if (!image.save(path, "BMP")) {
     std::fprintf(stderr, "cizhen-mediagen: cannot write %s\n", qPrintable(path));
     return false;
@@ -60,7 +71,8 @@ bool savePicture(const QDir& folder, const Picture& picture) {
 
 bool writePictures(const QDir& folder) {
   bool ok = true;
-  for (const Picture& picture : boardPictures()) ok = savePicture(folder, picture) && ok;
+  for (const Picture& picture : boardPictures())
+    for (int scale : {1, 2}) ok = savePicture(folder, picture, scale) && ok;
   return ok;
 }
 
