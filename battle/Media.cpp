@@ -1,6 +1,8 @@
 #include "battle/Media.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <cmath>
 
 #include "battle/ImageCodes.h"
 #include "platform/DataFiles.h"
@@ -25,13 +27,38 @@ constexpr PictureFile kPictureFiles[] = {
     {Picture::Selection, "Bitmap624.bmp"},
 };
 
+// The double-size pictures suit a screen of 2, 4, ... device pixels to a logical one, where
+// each of their pixels covers whole device pixels; on any other screen the plain ones are
+// enlarged instead.
+bool wantsDoubleSize(double devicePixelRatio) {
+  const double whole = std::round(devicePixelRatio);
+  return std::abs(devicePixelRatio - whole) < 1e-6 && whole >= 2 && static_cast<int>(whole) % 2 == 0;
+}
+
+// "Bitmap1@2x.bmp" next to "…/Bitmap1.bmp": the double-size picture of the same folder, so a
+// player's own plain picture in the current folder is not hidden by the shipped double one.
+QString doubleSizePath(const QString& plainPath) {
+  const QFileInfo plain(plainPath);
+  return plain.dir().filePath(plain.completeBaseName() + QStringLiteral("@2x.") + plain.suffix());
+}
+
+// The double-size picture if there is one, with its device pixel ratio of 2, else nothing.
+QImage loadDoubleSize(const QString& plainPath) {
+  QImage image = loadPicture(doubleSizePath(plainPath));
+  if (image.isNull()) return {};
+  image.setDevicePixelRatio(2.0);  // Qt reads it from the "@2x" already; said again, to be sure
+  return image;
+}
+
 }  // namespace
 
-QStringList loadPictures(BoardPictures& pictures) {
+QStringList loadPictures(BoardPictures& pictures, double devicePixelRatio) {
   QStringList missing;
   for (const PictureFile& file : kPictureFiles) {
     const QString name = QString::fromLatin1(file.name);
-    const QImage image = loadPicture(findDataFile(name));
+    const QString path = findDataFile(name);
+    QImage image = wantsDoubleSize(devicePixelRatio) ? loadDoubleSize(path) : QImage();
+    if (image.isNull()) image = loadPicture(path);
     if (image.isNull()) missing.append(name);
     // One format for every picture, so the canvas can copy rows straight across.
     pictures.set(file.picture, image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32));

@@ -17,8 +17,10 @@ inline const QString kWhiteWins = QStringLiteral("whitewin.wav");
 }  // namespace sounds
 
 // Loads the sixteen pictures, replacing those of an earlier game. A picture that cannot be
-// loaded stays empty (nothing is drawn for it); its file name is returned.
-QStringList loadPictures(BoardPictures& pictures);
+// loaded stays empty (nothing is drawn for it); its file name is returned. For a screen of 2
+// (or 4, ...) device pixels to a logical one, each picture's double-size version
+// (Bitmap1@2x.bmp) is taken where it lies next to the plain one; the canvas enlarges the rest.
+QStringList loadPictures(BoardPictures& pictures, double devicePixelRatio = 1.0);
 
 // The sound files that cannot be found.
 QStringList missingSounds();

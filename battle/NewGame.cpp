@@ -8,6 +8,7 @@
 #include "battle/Media.h"
 #include "battle/Practice.h"
 #include "battle/WordTable.h"
+#include "platform/Canvas.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 
@@ -90,7 +91,7 @@ void startNewGame(BattleContext& battle, Opponent opponent) {
   resetBattle(s, opponent);
   battle.sound.play(sounds::kNewGame);
   if (!isNetworkGame(s.opponent)) dealComputerArmy(battle);
-  reportMissingMedia(battle, loadPictures(battle.pictures));
+  reportMissingMedia(battle, loadPictures(battle.pictures, battle.canvas.devicePixelRatio()));
 }
 
 void dealComputerArmy(BattleContext& battle) {

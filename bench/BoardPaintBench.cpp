@@ -41,18 +41,19 @@ void placeArmy(cizhen::BattleState& s, cizhen::Side side, int count, int firstRo
   }
 }
 
-void BM_LaterPaintOfAFullBoard(benchmark::State& state) {
+// The same board at a screen's device pixel ratio, with the pictures made for it.
+void paintFullBoards(benchmark::State& state, double devicePixelRatio) {
   static cizhen::BattleState s;
   cizhen::WordTable words;
   fillWords(words);
   cizhen::BoardPictures pictures;
-  cizhen::loadPictures(pictures);
+  cizhen::loadPictures(pictures, devicePixelRatio);
   for (int column = 0; column < cizhen::kColumns; ++column) s.siteGrid[column % cizhen::kRows][column] = 10 * column + 5;
   placeArmy(s, cizhen::Side::Red, 49, 0);
   placeArmy(s, cizhen::Side::Blue, 30, 8);
   s.mapReady = true;
 
-  cizhen::Canvas canvas(800, 553);
+  cizhen::Canvas canvas(800, 553, QColor(240, 240, 240), devicePixelRatio);
   const cizhen::BoardView view(s, canvas, pictures, words);
   for (auto _ : state) {
     canvas.clear(QColor(239, 239, 239));
@@ -60,6 +61,13 @@ void BM_LaterPaintOfAFullBoard(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.image().constBits());
   }
 }
+
+void BM_LaterPaintOfAFullBoard(benchmark::State& state) { paintFullBoards(state, 1.0); }
 BENCHMARK(BM_LaterPaintOfAFullBoard)->Unit(benchmark::kMicrosecond);
+
+// On a screen of twice the density the picture has four times the pixels; no goal, a figure
+// to watch.
+void BM_LaterPaintOfAFullBoardAtDoubleDensity(benchmark::State& state) { paintFullBoards(state, 2.0); }
+BENCHMARK(BM_LaterPaintOfAFullBoardAtDoubleDensity)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
 #include "battle/BoardPainter.h"
 #include "battle/GameOptions.h"
 #include "battle/MapLayout.h"
+#include "battle/Media.h"
 #include "battle/NewGame.h"
 #include "battle/PointerInput.h"
 #include "battle/ReceivedTurn.h"
@@ -87,6 +89,7 @@ void BattleWindow::buildControls() {
 
 void BattleWindow::startGame() {
   setWindowTitle(kTitle);
+  matchScreenDensity();  // the new game then loads the pictures for the screen's density
   forgetPartialMessages();
   peerGone_ = false;
   link_->setTakingPeers(true);
@@ -98,6 +101,8 @@ void BattleWindow::startGame() {
 
 void BattleWindow::paintWindow() {
   paintRequested_ = false;
+  // A game under way moved to a screen of another density takes its pictures again for it.
+  if (matchScreenDensity()) loadPictures(pictures_, canvas_.devicePixelRatio());
   // The map of a game is laid just before its first paint shows it.
   const PaintKind kind = layMapOnce(state_, services_.random) ? PaintKind::FirstOfGame : PaintKind::Later;
   canvas_.clear(palette().color(QPalette::Button));
@@ -214,7 +219,19 @@ void BattleWindow::requestPaint() {
 
 void BattleWindow::showEvent(QShowEvent* event) {
   Form::showEvent(event);  // a new opening starts a new game first; shown again after hiding
+  // Moved to a screen of another density, the board is painted again at that density.
+  if (QWindow* window = windowHandle(); window && !followingScreens_) {
+    connect(window, &QWindow::screenChanged, this, [this] { requestPaint(); });
+    followingScreens_ = true;
+  }
   requestPaint();
+}
+
+bool BattleWindow::matchScreenDensity() {
+  const double ratio = devicePixelRatioF();
+  if (DeviceScale(ratio) == DeviceScale(canvas_.devicePixelRatio())) return false;
+  canvas_.setDevicePixelRatio(ratio, palette().color(QPalette::Button));
+  return true;
 }
 
 bool BattleWindow::event(QEvent* event) {

@@ -93,6 +93,10 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   // Paints once after the events that reveal the window, however many arrive together.
   void requestPaint();
   void buildControls();
+  // Keeps the board's picture at the device pixels of the window's screen: made again when the
+  // screen's ratio is not the canvas's (true then). Checked at a new game and before every
+  // paint; a change of screen asks for a paint.
+  bool matchScreenDensity();
   void received(const QByteArray& bytes, bool fromServerPeer);
   // The game's peer came or went: what it left half-sent is forgotten, and a
   // game under way cannot go on without it.
@@ -108,6 +112,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   BattleContext context_;
   CanvasView* view_ = nullptr;
   bool paintRequested_ = false;
+  bool followingScreens_ = false;
   bool closeRequested_ = false;
   bool peerGone_ = false;  // the opponent left a game under way: nothing more can happen in it
   // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.

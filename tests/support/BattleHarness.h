@@ -22,10 +22,14 @@ namespace cizhen::testing {
 inline const QColor kBackground{239, 239, 239};
 
 struct BattleHarness {
-  explicit BattleHarness(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(1))
-      : random(std::move(source)), canvas(800, 553, kBackground), battle{state, canvas, pictures, sound, pause, *random, words, hooks} {
-    loadPictures(pictures);
+  // `devicePixelRatio` as the battle window's screen gives it: the canvas is kept at that
+  // screen's pixels and the pictures made for it are loaded.
+  explicit BattleHarness(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandom>(1), double devicePixelRatio = 1.0)
+      : random(std::move(source)), canvas(800, 553, kBackground, devicePixelRatio), battle{state, canvas,  pictures, sound,
+                                                                                           pause, *random, words,    hooks} {
+    loadPictures(pictures, devicePixelRatio);
   }
+  explicit BattleHarness(double devicePixelRatio) : BattleHarness(std::make_unique<SeededRandom>(1), devicePixelRatio) {}
 
   // Gives word slot `slot` the word, split as the import splits it with font parity 1.
   void setWord(int slot, const QByteArray& word, const char* meaningUtf8 = "n. x") {
