@@ -6,7 +6,8 @@
 # no import is needed for words); the unit moved up a cell and attacking the red unit in front
 # of it (health bars, the computer's answer); then "pass" until the quiz comes (its question
 # and choices), whose closing paints the board again before the pass goes on to draw the
-# status line and the year on the strip.
+# status line and the year on the strip. Run again with QT_SCALE_FACTOR=2, it compares the
+# same steps with the @2x references: the board drawn at the screen's own pixels.
 set -euo pipefail
 game=$1 grab=$2
 source "$(dirname "$0")/common.sh" "$@"

@@ -7,14 +7,22 @@
 # unless set), saying what it waited for.
 # Usage, first thing in a script:  source "$(dirname "$0")/common.sh" "$@"  (with SCREEN set)
 #
+# Screens of higher density: with QT_SCALE_FACTOR set to a whole number, the game's windows are
+# that many times larger on the screen (and so is the X server's screen, unless SCREEN is set).
+# Clicks and window sizes are still given in the game's own logical pixels (click, window_now
+# --size) and are multiplied here; rectangles left out of a comparison (--ignore) are in the
+# screenshot's pixels, as address_box is. The reference pictures are then NAME@2x.png and so on.
+#
 # Reference pictures: looks_like NAME WINDOW compares the window, pixel for pixel, with
 # reference/NAME.png, outside the rectangles given with --ignore. To make them again after a
 # change of what a window shows, run the tests with CIZHEN_UPDATE_REFERENCES=1, e.g.
 #   cd build/normal && CIZHEN_UPDATE_REFERENCES=1 ctest -L window
 # The scripts then write the references instead of comparing; open every one that changed and
 # check that it shows what it should before committing it.
+zoom=${QT_SCALE_FACTOR:-1}
+[[ $zoom =~ ^[1-9]$ ]] || { echo "common.sh: QT_SCALE_FACTOR must be a whole number from 1 to 9, not $zoom" >&2; exit 2; }
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 ${SCREEN:-1024x768}x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${SCREEN:-$((1024 * zoom))x$((768 * zoom))}x24" "$0" "$@"
 fi
 references=$(cd "$(dirname "$0")" && pwd)/reference
 out=${CIZHEN_SCREENSHOTS:-$(mktemp -d)}
@@ -51,7 +59,7 @@ export FONTCONFIG_FILE=$fonts/fonts.conf
 wait_seconds=${WINDOW_WAIT_SECONDS:-30}
 # The inside of the battle window's address box, where the caret blinks: left out of every
 # comparison of the battle window.
-address_box=(--ignore 41 529 71 19)
+address_box=(--ignore $((41 * zoom)) $((529 * zoom)) $((71 * zoom)) $((19 * zoom)))
 # A failing step says which one it was, also inside $(...).
 set -E
 shopt -s inherit_errexit
@@ -82,7 +90,7 @@ window_now() {
     case $1 in
       --pid) pid=$2 ;;
       --title) pattern="^$2\$" ;;
-      --size) size=$2 ;;
+      --size) size=$((${2%x*} * zoom))x$((${2#*x} * zoom)) ;;
       *) echo "window_now: unknown option $1" >&2; return 2 ;;
     esac
     shift 2
@@ -129,7 +137,7 @@ is_gone() { ! is_showing "$1"; }
 wait_until_gone() { wait_until "$2 to close" is_gone "$1"; }
 
 # click WINDOW X Y: a click in the window, if it is still there.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; }
+click() { xdotool mousemove --window "$1" $(($2 * zoom)) $(($3 * zoom)) click 1 2>/dev/null || true; }
 
 # settle WINDOW [--ignore X Y W H]...: polls until the window has stopped changing (alike for
 # 0.4 s outside the ignored rectangles; the game's longest pause inside a turn is 0.1 s): a
@@ -165,6 +173,7 @@ click_and_settle() {
 looks_like() {
   local name=$1 window=$2
   shift 2
+  (( zoom == 1 )) || name=$name@${zoom}x
   local reference=$references/$name.png actual=$out/$name.png
   if [[ ${CIZHEN_UPDATE_REFERENCES:-} == 1 ]]; then
     settle "$window" "$@"
