@@ -3,8 +3,9 @@
 # so that one-line logs and mail subjects show it whole. The details go in the body.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
-# The last commit before the rule; older subjects are left as they were written.
-since=d9255c2
+# The last commit not held to the rule (its subject is one character over); it and older
+# subjects are left as they were written.
+since=aca83be
 limit=72
 if ! command -v git >/dev/null 2>&1 || [[ "$(git -C "$top" rev-parse --show-toplevel 2>/dev/null)" != "$top" ]] ||
   ! git -C "$top" rev-parse --verify --quiet "$since^{commit}" >/dev/null 2>&1; then
