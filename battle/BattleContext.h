@@ -7,6 +7,7 @@
 namespace cizhen {
 
 struct BattleState;
+struct FightReport;
 class BoardPictures;
 struct WordTable;
 class Canvas;
@@ -20,8 +21,10 @@ class BattleWindowHooks {
  public:
   virtual ~BattleWindowHooks() = default;
   virtual void setCaption(const QString& caption) = 0;
-  // A line for the window's small text box (notices, chat, echoes of received moves).
+  // A line for the text box under the board (notices, chat, echoes of received moves).
   virtual void appendNotice(const QString& line) = 0;
+  // A fight has been fought and shown: the window tells it in its text box (describeFight).
+  virtual void reportFight(const FightReport& report) = 0;
   // The end of the game: the window closes once the running handler returns.
   virtual void requestClose() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/BoardGeometry.h"
 #include "battle/FightPainter.h"
+#include "battle/FightReport.h"
 #include "battle/WordTable.h"
 
 namespace cizhen {
@@ -82,8 +83,10 @@ void applyFight(BattleState& s, const FightResult& result, bool clearsAiOrderOfR
 
 void fight(BattleContext& battle, const Fighter& attacker, const Fighter& target, bool clearsAiOrderOfRemovedRed) {
   const FightResult result = computeFight(battle.state, battle.words, attacker, target);
+  const FightReport report = reportFight(battle.state, battle.words, result);
   applyFight(battle.state, result, clearsAiOrderOfRemovedRed);
   paintFight(battle, battle.sound, battle.pause, result);
+  battle.window.reportFight(report);
 }
 
 void freeSlot(UnitRoster& roster, int slot, bool clearOrder) {

@@ -57,7 +57,7 @@ FightResult computeFight(const BattleState& state, const WordTable& words, const
 // `clearsAiOrderOfRemovedRed` comes from the side whose controller runs the fight.
 void applyFight(BattleState& state, const FightResult& result, bool clearsAiOrderOfRemovedRed);
 
-// Runs the fight: worked out, carried out, then shown.
+// Runs the fight: worked out, carried out, shown, then told in the window's text box.
 void fight(BattleContext& battle, const Fighter& attacker, const Fighter& target, bool clearsAiOrderOfRemovedRed);
 
 // Empties a roster slot: no word, no cell, no health, no rank (and no march order).

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "battle/BoardPainter.h"
+#include "battle/FightReport.h"
 #include "battle/GameOptions.h"
 #include "battle/MapLayout.h"
 #include "battle/Media.h"
@@ -36,6 +37,11 @@ namespace cizhen {
 namespace {
 const QString kTitle = QStringLiteral("WD词阵对弈");
 constexpr int kMemoLines = 200;
+// The board and its status strip take the top 553 pixels; the text box lies under them, the
+// board's width, with room for three lines: a fight's line and the notices around it are read
+// without covering a cell.
+constexpr QSize kWindowSize{808, 652};
+const QRect kMemoPlace{4, 556, 794, 68};
 
 // The board fills the window, so the window goes to the top-left corner of its screen's free
 // area (clear of panels), frame and title bar included: the whole board is in sight and the
@@ -46,9 +52,9 @@ void placeAtTopLeftOfScreen(QWidget& window) {
 }  // namespace
 
 BattleWindow::BattleWindow(BattleWindowServices services, QWidget* parent)
-    : Form(QStringLiteral("Form4"), kTitle, {808, 580}, parent),
+    : Form(QStringLiteral("Form4"), kTitle, kWindowSize, parent),
       services_(services),
-      canvas_(clientSizeOf({808, 580}).width(), clientSizeOf({808, 580}).height()),
+      canvas_(clientSizeOf(kWindowSize).width(), clientSizeOf(kWindowSize).height()),
       context_{state_, canvas_, pictures_, services.sound, pause_, services.random, services.words, *this, services.voice} {
   view_ = new CanvasView(canvas_, this);
   view_->move(0, 0);
@@ -77,7 +83,7 @@ void BattleWindow::buildControls() {
   Edit1 = place(new QLineEdit(QStringLiteral("192.168.0.2"), this), "Edit1", {40, 528, 73, 21},
                 {gameFontPixels(QStringLiteral("宋体"), 11), {}});
   Button2 = place(new QPushButton(QStringLiteral("net"), this), "Button2", {120, 531, 25, 17}, buttons);
-  Memo1 = place(new QPlainTextEdit(this), "Memo1", {648, 512, 105, 41}, {gameFontPixels(QStringLiteral("宋体"), 13), {}});
+  Memo1 = place(new QPlainTextEdit(this), "Memo1", kMemoPlace, {gameFontPixels(QStringLiteral("宋体"), 13), {}});
   Memo1->setReadOnly(true);
   Memo1->setMaximumBlockCount(kMemoLines);  // a peer's flood of chat cannot grow it without end
   Button1 = place(new QPushButton(QStringLiteral("pass"), this), "Button1", {760, 531, 33, 17}, buttons);
@@ -186,11 +192,13 @@ void BattleWindow::done(int result) {
 
 void BattleWindow::appendNotice(const QString& line) {
   Memo1->appendPlainText(line);
-  // The box has room for two short lines: the newest notice is the one the player needs, so it
-  // is shown from its start, however far the box was scrolled and however the notice wraps.
+  // The newest notice is the one the player needs: it is shown from its start, at the bottom of
+  // the box when it fits there, however far the box was scrolled and however the notice wraps.
   QScrollBar* scroll = Memo1->verticalScrollBar();
   scroll->setValue(std::min(scroll->maximum(), Memo1->document()->lastBlock().firstLineNumber()));
 }
+
+void BattleWindow::reportFight(const FightReport& report) { appendNotice(describeFight(report)); }
 
 void BattleWindow::closeEvent(QCloseEvent* event) {
   // Asked to close in the middle of a pass: the question comes once the pass is over.

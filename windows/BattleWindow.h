@@ -89,6 +89,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
  private:
   void setCaption(const QString& caption) override { setWindowTitle(caption); }
   void appendNotice(const QString& line) override;
+  void reportFight(const FightReport& report) override;
   void requestClose() override { closeRequested_ = true; }
   // Paints once after the events that reveal the window, however many arrive together.
   void requestPaint();

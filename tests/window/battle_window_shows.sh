@@ -19,7 +19,7 @@ pass() { click_and_settle "$battle" 776 539 "pass $1" "${address_box[@]}"; }
 
 start=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
 choose_from_file_menu "$start" Down Down Return                     # 新的游戏
-battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x553)
+battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x625)
 looks_like battle-first-paint "$battle" "${address_box[@]}"
 
 pass 1                                                               # blue's first unit comes

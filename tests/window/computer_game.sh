@@ -15,7 +15,7 @@ source "$(dirname "$0")/common.sh" "$@"
 start_game 11
 
 # battle_shows, quiz_shows: the window if it is on screen now, without waiting.
-battle_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 800x553; }
+battle_shows() { window_now --pid $pid --size 800x625; }  # its caption tells whose turn it is
 quiz_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 610x427; }
 # settle_battle: until the board stops changing (a pass animates its fights and the computer's
 # turn); the caret blinking in the address box is no change of the game.
@@ -34,7 +34,7 @@ start=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
 import_words "$start" "$words"
 
 choose_from_file_menu "$start" Down Down Return                      # 新的游戏
-battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x553)
+battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x625)
 settle_battle
 "$grab" "$out/game-start.png" "$battle" > /dev/null
 

@@ -45,11 +45,11 @@ cd "$(mktemp -d)"
 "$game" --seed 29 & blue=$!
 trap 'kill $red $blue 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 
-# The memo (the small text box) shows the machine's addresses and the time the server opened;
-# it overlaps the board's last row. The address box holds a caret and, on blue, the address typed.
-memo=(--ignore 648 512 105 41)
+# The memo (the text box under the board) shows the machine's addresses and the time the server
+# opened. The address box holds a caret and, on blue, the address typed.
+memo=(--ignore 4 556 794 68)
 failure() { "$grab" "$out/network-failure.png" > /dev/null || true; }
-battle_of() { wait_for_window --pid "$1" --size 800x553 || { failure; return 1; }; }
+battle_of() { wait_for_window --pid "$1" --size 800x625 || { failure; return 1; }; }
 quiz_of() { window_now --pid "$1" --size 610x427; }
 caption_is() { [[ "$(xdotool getwindowname "$1" 2>/dev/null)" == $2 ]]; }
 # cell COLUMN ROW: the pixel at the centre of a board cell.

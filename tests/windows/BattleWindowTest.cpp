@@ -60,7 +60,7 @@ TEST_F(BattleWindowTest, OpeningStartsAGameAndPaintsTheBoard) {
   EXPECT_TRUE(window.state().mapReady);
   EXPECT_EQ(pixel(4, 200), kGreen);
   EXPECT_EQ(pixel(300, 540), kSilver);
-  EXPECT_EQ(window.size(), QSize(800, 553));
+  EXPECT_EQ(window.size(), QSize(800, 625));
   EXPECT_EQ(sound.played.front(), QStringLiteral("newgame.wav"));
 }
 
@@ -186,11 +186,40 @@ TEST_F(BattleWindowTest, TheTextBoxAlwaysShowsItsNewestLine) {
   EXPECT_TRUE(newestInSight());
   window.pressAt(cellCentre(5, 13));  // no unit there: nothing to say
   window.state().blueRoster.wordIndex[0] = 0;
-  window.state().blueRoster.rank[0] = 300;  // resting three passes: a notice that wraps
+  window.state().blueRoster.rank[0] = 300;  // resting three passes
   window.state().unitGrid[13][5] = 62000;
   window.pressAt(cellCentre(5, 13));
   ASSERT_TRUE(memo->toPlainText().endsWith(QStringLiteral("此兵休息，3回合后能走")));
   EXPECT_TRUE(newestInSight());
+}
+
+// The text box lies under the board and its strip, clear of every cell, and a fight's line, even
+// one of two long words, stands on one line of it.
+TEST_F(BattleWindowTest, TheTextBoxLiesUnderTheBoardAndTellsAFightOnOneLine) {
+  open();
+  QPlainTextEdit* memo = window.memo();
+  EXPECT_GE(memo->geometry().top(), 552);  // the board's frame ends at 551
+  EXPECT_GE(memo->geometry().width(), 790);
+  const QString longest = QStringLiteral("蓝 responsibility(14，按11算) 攻 红 international(13，按13算)：−100 / −100，两个都倒下");
+  EXPECT_LT(memo->fontMetrics().horizontalAdvance(longest), memo->viewport()->width() - 2 * memo->document()->documentMargin());
+
+  words.word[1] = words.wordLine1[1] = "horse";
+  words.wordLength[1] = 5;
+  BattleState& s = window.state();
+  s.blueRoster.wordIndex[0] = 0;
+  s.blueRoster.column[0] = 2, s.blueRoster.row[0] = 13;
+  s.blueRoster.health[0] = 100.0f;
+  s.unitGrid[13][2] = 62000;
+  s.redRoster.wordIndex[1] = 1;
+  s.redRoster.column[1] = 2, s.redRoster.row[1] = 12;
+  s.redRoster.health[1] = 100.0f;
+  s.redRoster.rank[1] = 0;
+  s.unitGrid[12][2] = 61001;
+  window.pressAt(cellCentre(2, 13));
+  window.pressAt(cellCentre(2, 12));  // the blue unit attacks the red one above it
+  const QTextBlock line = memo->document()->lastBlock();
+  EXPECT_TRUE(line.text().startsWith(QStringLiteral("蓝 cat(3) 攻 红 horse(5)：−"))) << line.text().toStdString();
+  EXPECT_EQ(line.layout()->lineCount(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "battle/BattleContext.h"
+#include "battle/FightReport.h"
 #include "network/PeerLink.h"
 #include "platform/FileChooser.h"
 #include "platform/Notices.h"
@@ -105,10 +106,13 @@ class ScriptedRandom final : public RandomSource {
 };
 
 // What the battle window would have shown: its caption, the lines of its text box, its close
-// requests, and all of them in the order they came.
+// requests, and all of them in the order they came. The fight lines are kept apart: the
+// fight's numbers are printed from the state already, and `events` stays what it was before the
+// window told its fights.
 struct RecordingHooks final : BattleWindowHooks {
   QString caption;
   QStringList notices;
+  QStringList fights;  // describeFight of each fight, in order
   int closeRequests = 0;
   QStringList events;  // "caption …", "notice …", "close requested"
   void setCaption(const QString& text) override {
@@ -119,6 +123,7 @@ struct RecordingHooks final : BattleWindowHooks {
     notices.append(line);
     events.append(QStringLiteral("notice ") + line);
   }
+  void reportFight(const FightReport& report) override { fights.append(describeFight(report)); }
   void requestClose() override {
     ++closeRequests;
     events.append(QStringLiteral("close requested"));
@@ -144,6 +149,7 @@ struct NoWait final : Pause {
 struct SilentHooks final : BattleWindowHooks {
   void setCaption(const QString&) override {}
   void appendNotice(const QString&) override {}
+  void reportFight(const FightReport&) override {}
   void requestClose() override {}
 };
 
