@@ -24,4 +24,11 @@ QString unitRestrictionNotice(const UnitRoster& roster, int slot) {
   return {};
 }
 
+QString noNewUnitNotice(const NewUnitChances& chances) {
+  if (!chances.arsenalFree) return QStringLiteral("兵工厂被占，这回合没有新兵");
+  if (chances.rosterFull) return QStringLiteral("兵已满，这回合没有新兵");
+  if (chances.gold < chances.price) return QStringLiteral("金不够，这回合没有新兵（要 %1 金，有 %2）").arg(chances.price).arg(chances.gold);
+  return {};
+}
+
 }  // namespace cizhen

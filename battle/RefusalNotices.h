@@ -16,4 +16,15 @@ QString waitingNotice(const BattleState& s);
 // fought); empty when nothing holds it back.
 QString unitRestrictionNotice(const UnitRoster& roster, int slot);
 
+// What stands in the way of the new soldier a pass buys at the player's arsenal, in the order
+// the rules look: a unit standing on the arsenal, a roster without room, too little gold for
+// the soldier's price. Empty when nothing does.
+struct NewUnitChances {
+  bool arsenalFree;
+  bool rosterFull;
+  int price;
+  int gold;
+};
+QString noNewUnitNotice(const NewUnitChances& chances);
+
 }  // namespace cizhen

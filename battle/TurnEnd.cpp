@@ -115,8 +115,14 @@ void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& econo
   const int price = unitPrice(WordTable::isSlot(word) ? battle.words.wordLength[word] : 0);
   const bool arsenalFree = imageCode(s.unitGrid[economy.arsenal.y()][economy.arsenal.x()]) == 0;
   // The other machine raises its side's units itself and reports them.
-  if (arsenalFree && inPlay < roster.slotLimit && goldOf(s, economy.side) - price >= 0 && isRunHere(s.opponent, economy.side))
+  if (!isRunHere(s.opponent, economy.side)) return;
+  if (arsenalFree && inPlay < roster.slotLimit && goldOf(s, economy.side) - price >= 0) {
     raiseUnit(battle, links, economy, price);
+    return;
+  }
+  // The player hears why the pass brought no soldier; the computer's reasons are its own.
+  if (economy.side == localSide(s.opponent))
+    battle.window.appendNotice(noNewUnitNotice({arsenalFree, inPlay >= roster.slotLimit, price, goldOf(s, economy.side)}));
 }
 
 void collectGold(BattleContext& battle) {
@@ -172,6 +178,7 @@ void passTurn(BattleContext& battle, TurnEndLinks& links) {
     return;
   }
   if (network) handOverTurn(battle, links);
+  if (!network) battle.window.setCaption(QStringLiteral(" 电脑走棋"));
   s.computer.mood = battle.random.random(10);
   ++s.computer.recallCounter;
   openQuizWhenDue(battle, links);
@@ -191,6 +198,8 @@ void passTurn(BattleContext& battle, TurnEndLinks& links) {
   ++s.year;
   drawYear(battle);
   if (network) sendTurnEnd(battle, links);
+  // Against the computer the turn comes back at once; a network turn comes with its message.
+  if (!network && !s.result.over()) battle.window.setCaption(QStringLiteral(" 轮到你了"));
 }
 
 }  // namespace cizhen

@@ -9,6 +9,7 @@
 #include "battle/GameEnd.h"
 #include "battle/MapLayout.h"
 #include "battle/NewGame.h"
+#include "battle/RefusalNotices.h"
 #include "battle/TurnEnd.h"
 #include "battle/WordTable.h"
 #include "platform/Canvas.h"
@@ -67,6 +68,50 @@ TEST(TurnEnd, AnOccupiedArsenalRaisesNothingAndKeepsTheWordForTheNextPass) {
   // An own unit blocks the arsenal just the same.
   const QStringList own = runScenario("mode 2\n" + kBlueHasMoved + kBothAlive + "unit red 3 5 1\nnextword red 6\npass\n");
   EXPECT_EQ(lineStartingWith(own, "nextWord"), "nextWord red=6 blue=0");
+}
+
+// A pass that brings the player no soldier says why, once, in the text box; the computer's
+// side and the other machine's keep their reasons to themselves.
+TEST(TurnEnd, APassWithoutANewSoldierSaysWhy) {
+  struct Case {
+    const char* name;
+    QString setup;
+    const char* notice;  // "" for none
+  };
+  const QString words = QStringLiteral("word 0 cat n. 猫\nword 4 responsible adj. 负责的\n");
+  const Case cases[] = {
+      {"bought", words + "nextword blue 0\n", ""},
+      {"own_unit_on_the_arsenal", words + "unit blue 3 5 13 word=0\n", "兵工厂被占，这回合没有新兵"},
+      {"enemy_unit_on_the_arsenal", words + "unit red 7 5 13 word=0\n", "兵工厂被占，这回合没有新兵"},
+      {"too_little_gold", words + "nextword blue 4\ngold blue 5\n", "金不够，这回合没有新兵（要 9 金，有 5）"},
+      {"red_machine_own_arsenal", "mode 2\n" + kBlueHasMoved + words + "unit red 3 5 1 word=0\n", "兵工厂被占，这回合没有新兵"},
+      {"blue_machine_red_arsenal_is_not_ours", "mode 1\n" + words + "unit blue 3 5 1 word=0\n", ""},
+  };
+  // Thirty soldiers are a full roster; too many to set up here.
+  EXPECT_EQ(noNewUnitNotice({true, true, 3, 10}), QStringLiteral("兵已满，这回合没有新兵"));
+  EXPECT_EQ(noNewUnitNotice({true, false, 3, 3}), QString());
+  for (const Case& c : cases) {
+    const QStringList output = runScenario(kBothAlive + c.setup + "pass\n");
+    const QStringList notices = linesStartingWith(output, "notice (兵|金)");
+    if (*c.notice == '\0')
+      EXPECT_TRUE(notices.isEmpty()) << c.name << ": " << notices.join(' ').toStdString();
+    else
+      EXPECT_EQ(notices, QStringList{QStringLiteral("notice ") + QString::fromUtf8(c.notice)}) << c.name;
+  }
+}
+
+// Against the computer the caption says that the computer plays, then that the turn is the
+// player's again; a network game's captions come with its messages as before.
+TEST(TurnEnd, TheCaptionSaysWhoseTurnItIs) {
+  const QStringList computer = runScenario(kBothAlive + "pass\npass\n");
+  EXPECT_EQ(linesStartingWith(computer, "caption"),
+            (QStringList{"caption  电脑走棋", "caption  轮到你了", "caption  电脑走棋", "caption  轮到你了"}));
+  const QStringList network = runScenario("mode 1\n" + kBothAlive + "pass\n");
+  EXPECT_EQ(linesStartingWith(network, "caption"), QStringList{"caption  蓝方等待"});
+  // A game that ends in the pass leaves the turn to nobody.
+  const QStringList ended = runScenario("site 5 14 33\npass\n");  // red has nothing left
+  EXPECT_EQ(lineStartingWith(ended, "result"), "result redGone=1 blueGone=0");
+  EXPECT_EQ(linesStartingWith(ended, "caption"), QStringList{"caption  电脑走棋"});
 }
 
 TEST(TurnEnd, GoldStopsAtOneHundredFifty) {
