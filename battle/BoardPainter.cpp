@@ -195,7 +195,7 @@ void drawUnitLabel(const BoardView& view, Side side, int x, int y, int slot, Lab
 
   canvas.setBrushStyle(BrushStyle::Hollow);
   canvas.setPenColor(colours::kGreen);
-  canvas.setFontColor(style == LabelStyle::Normal ? colours::kBlue : style == LabelStyle::Fought ? colours::kGreen : colours::kWhite);
+  canvas.setFontColor(style == LabelStyle::Normal ? colours::kBlue : style == LabelStyle::Fought ? colours::kGreen : colours::kBrown);
   const int length = words.wordLength[w];
   // A line starts 2 pixels into the cell and ends before the grid line on the cell's right.
   const auto wordLine = [&](int top, const QByteArray& text) { canvas.textOutWithin(x + 2, top, text, kWordLineRoom); };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "battle/BoardColours.h"
@@ -161,14 +162,47 @@ INSTANTIATE_TEST_SUITE_P(Label, WordLineTest,
                          ::testing::Values(WordLineCase{8, 11, 2, -1}, WordLineCase{9, 10, 1, 12}, WordLineCase{11, 9, 1, 12},
                                            WordLineCase{12, 9, 1, 12}, WordLineCase{19, 8, 1, 14}));
 
+// The relative luminance and contrast ratio of two colours, as accessibility guidelines
+// measure the readability of text: 4.5 or more reads well at small sizes.
+double luminance(QColor c) {
+  auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double contrast(QColor a, QColor b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mean colour of a picture where a one-line word stands on it.
+QColor underTheWord(const QImage& picture) {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (int y = 2; y < 15; ++y)
+    for (int x = 2; x < 48; ++x, ++n) {
+      const QColor c = picture.pixelColor(x, y);
+      r += c.redF(), g += c.greenF(), b += c.blueF();
+    }
+  return QColor::fromRgbF(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n));
+}
+
+// A selected unit's word stands on the selection marker, a moved one's on its own picture.
+TEST_F(BoardPainterTest, SelectedAndMovedWordsReadWellOnTheirPictures) {
+  for (Picture picture : {Picture::Selection, Picture::Blue0, Picture::Blue1, Picture::Blue2, Picture::Blue3, Picture::Red0, Picture::Red1,
+                          Picture::Red2, Picture::Red3}) {
+    const QColor ground = underTheWord(h.pictures.picture(picture));
+    EXPECT_GE(contrast(colours::kBrown, ground), 4.5) << static_cast<int>(picture) << " " << ground.name().toStdString();
+  }
+}
+
 TEST_F(BoardPainterTest, LabelStylesColourTheWord) {
   h.placeUnit(Side::Blue, 1, 0, 0);
-  // Text is smoothed: count the pixels of each colour's character (pure blue, pure green, white).
+  // Text is smoothed: count the pixels of each colour's character (pure blue, pure green, and
+  // the brown of a selected or moved unit, dark enough to read on the pale pictures).
   auto kindOf = [](QRgb p) {
     const int r = qRed(p), g = qGreen(p), b = qBlue(p);
     if (b > 100 && b > 2 * std::max(r, g)) return 0;
     if (g > 60 && g > 2 * std::max(r, b)) return 1;
-    if (std::min({r, g, b}) > 150) return 2;
+    if (r > 100 && r > 2 * std::max(g, b)) return 2;
     return -1;
   };
   const LabelStyle styles[] = {LabelStyle::Normal, LabelStyle::Fought, LabelStyle::Selected};
