@@ -29,6 +29,15 @@ const QByteArray& choiceSeparator() {
   return text;
 }
 
+// After a wrong answer, or none, the right choice is marked, and the one given beside it: the
+// player sees at once which meaning belonged to the word.
+QByteArray choiceMark(int choice, int given, int rightChoice) {
+  static const QByteArray rightMark = cp936("   ←正确答案"), givenMark = cp936("   ←你选的");
+  if (given == rightChoice) return {};
+  if (choice == rightChoice) return rightMark;
+  return choice == given ? givenMark : QByteArray();
+}
+
 }  // namespace
 
 bool Quiz::isAskable(int slot) const {
@@ -155,15 +164,16 @@ void Quiz::evaluate(int given) {
   const WordTable& words = s_.words;
   givenAnswer = given;
   s_.page.append(" ");
+  const bool right = given == rightChoice && given != 0;
   for (int n = 1; n <= 4; ++n) {
     quizTexts[n] = number(n) + choiceSeparator() + words.word[choiceWords[n]] + kTwoBlanks + words.meaning[choiceWords[n]];
-    s_.page.append(quizTexts[n]);
+    s_.page.append(quizTexts[n] + choiceMark(n, given, rightChoice));
   }
   s_.page.append(" ");
-  if (given == rightChoice && given != 0) {
+  if (right) {
     s_.page.append(cp936("  OK!  你很聪明哟！ "));
-    s_.page.append(kTwoBlanks + words.word[questionWord] + cp936(" 得到一个星"));
-    if (tiedToUnit_ && !moreQuestionsMode()) promoteUnit();
+    // Only the unit question promotes, and only a unit that can still rise.
+    if (tiedToUnit_ && !moreQuestionsMode()) s_.page.append(kTwoBlanks + words.word[questionWord] + promotionLine(promoteUnit()));
     // On the practice level a word known in more-questions mode buys units.
     if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle))
       s_.page.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
@@ -181,9 +191,17 @@ void Quiz::keepMissedWord() {
   if (!notice.isEmpty()) s_.page.append(toCp936(QStringLiteral("  ") + notice));
 }
 
-void Quiz::promoteUnit() {
+QByteArray Quiz::promotionLine(bool promoted) const {
+  if (promoted) return cp936(" 得到一个星");
+  // A grade-3 unit rises no further while it rests, nor past level 9.
+  return restTurnsOf(s_.battle.roster(playerSide_).rank[unitSlot]) > 0 ? cp936(" 在休息，这次没有升级") : cp936(" 已到最高级，没有升级");
+}
+
+bool Quiz::promoteUnit() {
   // The battle's rule decides whether the unit may rise; the quiz keeps the slot to report.
-  if (promoteForRightAnswer(s_.battle, playerSide_, unitSlot)) promotedSlot = unitSlot + 1;
+  if (!promoteForRightAnswer(s_.battle, playerSide_, unitSlot)) return false;
+  promotedSlot = unitSlot + 1;
+  return true;
 }
 
 void Quiz::toggleMoreQuestions() {

@@ -79,7 +79,9 @@ class Quiz {
   void buildChoices();
   void appendChoices();
   void evaluate(int given);
-  void promoteUnit();
+  bool promoteUnit();  // true when the unit rose
+  // What the page says of the unit after a right answer to the unit question.
+  QByteArray promotionLine(bool promoted) const;
   void keepMissedWord();
   int drawChoice();
   int drawWord();

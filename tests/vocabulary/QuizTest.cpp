@@ -19,8 +19,12 @@ using testing::BattleHarness;
 
 struct RecordingPage final : QuizPage {
   QList<QByteArray> lines;
+  QList<QByteArray> everLines;  // every line appended, also those cleared since
   void clear() override { lines.clear(); }
-  void append(const QByteArray& line) override { lines.append(line); }
+  void append(const QByteArray& line) override {
+    lines.append(line);
+    everLines.append(line);
+  }
   bool has(const char* utf8) const { return lines.contains(cp936(utf8)); }
 };
 
@@ -69,7 +73,12 @@ TEST_P(PromotionTest, ARightAnswerPromotesTheUnit) {
   open();
   quiz.answer(quiz.rightChoice);
   EXPECT_TRUE(page.has("  OK!  你很聪明哟！ "));
-  EXPECT_TRUE(page.has("  dog 得到一个星"));
+  // The page announces a promotion only when there was one, and otherwise says why not.
+  const char* unitLine = c.promotedSlot != 0 ? "  dog 得到一个星"
+                         : c.rank >= 100     ? "  dog 在休息，这次没有升级"
+                                             : "  dog 已到最高级，没有升级";
+  EXPECT_TRUE(page.has(unitLine)) << unitLine;
+  EXPECT_EQ(page.has("  dog 得到一个星"), c.promotedSlot != 0);
   EXPECT_EQ(page.lines.back(), cp936("  注意写法： dog"));
   EXPECT_EQ(h.state.blueRoster.rank[2], c.rankAfter);
   EXPECT_EQ(h.state.unitGrid[8][3], unitCode(Side::Blue, c.rankAfter % 10, 2));
@@ -120,7 +129,59 @@ TEST_F(QuizTest, WithoutAUnitTheQuestionIsOnTheFirstWordAndPromotesNothing) {
   EXPECT_EQ(page.lines[1], " cat");
   quiz.answer(quiz.rightChoice);
   EXPECT_TRUE(page.has("  OK!  你很聪明哟！ "));
+  EXPECT_FALSE(page.has("  cat 得到一个星"));  // no unit, no star
   EXPECT_EQ(quiz.promotedSlot, 0);
+}
+
+// The four answer lines of the page after an answer: "n 、 word  meaning" and the mark.
+QList<QByteArray> answerLines(const Quiz& quiz, const RecordingPage& page) {
+  QList<QByteArray> lines;
+  for (const QByteArray& line : page.lines)
+    for (int n = 1; n <= 4; ++n)
+      if (line.startsWith(quiz.quizTexts[n])) lines.append(line.mid(quiz.quizTexts[n].size()));
+  return lines;
+}
+
+TEST_F(QuizTest, AWrongAnswerMarksTheRightChoiceAndTheOneGiven) {
+  struct Case {
+    const char* name;
+    bool answerRight;
+  };
+  for (const Case& c : {Case{"wrong", false}, Case{"right", true}}) {
+    h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
+    open();
+    const int given = c.answerRight ? quiz.rightChoice : wrongChoice();
+    quiz.answer(given);
+    const QList<QByteArray> marks = answerLines(quiz, page);
+    ASSERT_EQ(marks.size(), 4) << c.name;
+    for (int n = 1; n <= 4; ++n) {
+      const char* expected = c.answerRight ? "" : n == quiz.rightChoice ? "   ←正确答案" : n == given ? "   ←你选的" : "";
+      EXPECT_EQ(marks[n - 1], cp936(expected)) << c.name << ", choice " << n;
+    }
+  }
+}
+
+TEST_F(QuizTest, TheAutomaticRunMarksEachRightChoice) {
+  open();
+  quiz.runAutoQuestions();
+  const QList<QByteArray> marks = answerLines(quiz, page);  // the tenth question's answers
+  ASSERT_EQ(marks.size(), 4);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(marks[n - 1], n == quiz.rightChoice ? cp936("   ←正确答案") : QByteArray()) << n;
+}
+
+TEST_F(QuizTest, MoreQuestionsModeNeverAnnouncesAStar) {
+  // On the practice level and on another, with a unit whose word may be asked again.
+  for (int difficulty : {0, 1}) {
+    h.state.difficulty = difficulty;
+    h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
+    page.everLines.clear();
+    open();
+    quiz.toggleMoreQuestions();
+    for (int k = 0; k < 6; ++k) quiz.answer(quiz.rightChoice);
+    EXPECT_EQ(page.everLines.count(cp936("  OK!  你很聪明哟！ ")), 6) << difficulty;
+    for (const QByteArray& line : page.everLines) EXPECT_FALSE(line.contains(cp936("得到一个星"))) << difficulty;
+    EXPECT_EQ(h.state.blueRoster.rank[2], 1);
+  }
 }
 
 TEST_F(QuizTest, MoreQuestionsModeFollowsTheClickCountModTen) {
