@@ -1,11 +1,15 @@
 #include "windows/QuizWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "battle/GameOptions.h"
+#include "battle/Opponent.h"
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
@@ -42,21 +46,32 @@ void QuizWindow::buildControls() {
     auto* control = place(new QPushButton(caption, this), name, geometry, look);
     connect(control, &QPushButton::clicked, this, handler);
     buttons_.append(control);
+    return control;
   };
   button("Button7", {520, 32, 73, 25}, QStringLiteral("自动10题"), plain,
          [this] { runBusy(Busy::AutomaticRun, kAutomaticRunMs, [this] { quiz_.runAutoQuestions(); }); });
   button("Button8", {528, 80, 57, 25}, QStringLiteral("列单词"), plain, [this] { quiz_.listWords(); });
-  button("Button1", {528, 128, 57, 25}, QStringLiteral("多出题"), {plain.font, kRed}, [this] { quiz_.toggleMoreQuestions(); });
+  moreQuestions_ = button("Button1", {528, 128, 57, 25}, QStringLiteral("多出题"), {plain.font, kRed}, [this] { toggleMoreQuestions(); });
+  moreQuestions_->setCheckable(true);
   const char* answers[] = {"Button3", "Button4", "Button5", "Button6"};
   for (int n = 1; n <= 4; ++n)
-    button(answers[n - 1], {536, 176 + 48 * (n - 1), 41, 25}, QString::number(n), plain, [this, n] { answer(n); });
+    button(answers[n - 1], {536, 176 + 36 * (n - 1), 41, 25}, QString::number(n), plain, [this, n] { answer(n); });
   button("Button2", {528, 368, 57, 25}, QStringLiteral("EXIT"), plain, [this] { reject(); });
+  // Not among the buttons that rest during a wait: it is the one that works only then.
+  continue_ = place(new QPushButton(QStringLiteral("继续 (N)"), this), "Continue", {520, 324, 73, 25}, plain);
+  continue_->setEnabled(false);
+  continue_->setFocusPolicy(Qt::NoFocus);
+  connect(continue_, &QPushButton::clicked, this, &QuizWindow::continueNow);
+  gate_.setPassage([this](QObject* watched, QEvent* event) { return isContinueInput(watched, event); });
 }
 
 void QuizWindow::beginQuiz() {
   setWindowTitle(kTitle);
   closeWhenIdle_ = false;
   quiz_.openQuiz(startOptions_.opponentChoice);
+  moreQuestions_->setChecked(quiz_.moreQuestionsMode());
+  // A network game keeps its waits: the button would never work there.
+  continue_->setVisible(!isNetworkGame(startOptions_.opponentChoice));
   // The focus on no button: a key pressed as the window opens answers nothing and starts no run.
   Memo1->setFocus(Qt::OtherFocusReason);
   if (quiz_.hasTooFewWords()) {
@@ -76,6 +91,13 @@ void QuizWindow::answer(int choice) {
     quiz_.answer(choice);
 }
 
+void QuizWindow::toggleMoreQuestions() {
+  quiz_.toggleMoreQuestions();
+  // The button's own toggling may disagree with the mode (a refusal after the automatic run, or
+  // clicks that count past the mode): it shows the mode.
+  moreQuestions_->setChecked(quiz_.moreQuestionsMode());
+}
+
 void QuizWindow::runBusy(Busy busy, int plannedMs, const std::function<void()>& handler) {
   if (isBusy()) return;
   {
@@ -83,8 +105,10 @@ void QuizWindow::runBusy(Busy busy, int plannedMs, const std::function<void()>& 
     busy_ = busy;
     busyLeftMs_ = plannedMs;
     for (QPushButton* button : buttons_) button->setEnabled(false);
+    continue_->setEnabled(canContinue());
     handler();
     busy_ = Busy::No;
+    continue_->setEnabled(false);
     for (QPushButton* button : buttons_) button->setEnabled(true);
     Memo1->setFocus(Qt::OtherFocusReason);
   }
@@ -95,11 +119,58 @@ void QuizWindow::runBusy(Busy busy, int plannedMs, const std::function<void()>& 
   }
 }
 
+bool QuizWindow::canContinue() const { return busy_ == Busy::NextQuestion && !isNetworkGame(startOptions_.opponentChoice); }
+
+void QuizWindow::continueNow() {
+  if (canContinue()) pause_.finishEarly();
+}
+
+namespace {
+bool isContinueKey(const QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+  return static_cast<const QKeyEvent*>(event)->key() == Qt::Key_N;
+}
+
+bool isMouseInput(const QEvent* event) {
+  const QEvent::Type type = event->type();
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+}
+}  // namespace
+
+bool QuizWindow::isContinueInput(QObject* watched, QEvent* event) const {
+  if (!canContinue()) return false;
+  if (isContinueKey(event)) return true;
+  if (!isMouseInput(event)) return false;
+  // A click comes to the window's native handle first, in window coordinates, then to the
+  // button itself.
+  if (watched == continue_) return true;
+  return watched == static_cast<QObject*>(windowHandle()) &&
+         continue_->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+}
+
+void QuizWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+    // The keypad's digits come with the same keys; a key held down answers once.
+    if (!event->isAutoRepeat() && !isBusy()) answer(key - Qt::Key_1 + 1);
+    event->accept();
+    return;
+  }
+  if (key == Qt::Key_N) {
+    continueNow();
+    event->accept();
+    return;
+  }
+  Form::keyPressEvent(event);
+}
+
 void QuizWindow::showBusyCaption() {
   const int seconds = (busyLeftMs_ + 999) / 1000;
-  QString caption = kTitle + QStringLiteral("  ") +
-                    (busy_ == Busy::AutomaticRun ? QStringLiteral("自动10题进行中，还剩 %1 秒").arg(seconds)
-                                                 : QStringLiteral("%1 秒后出下一题").arg(seconds));
+  QString wait = busy_ == Busy::AutomaticRun ? QStringLiteral("自动10题进行中，还剩 %1 秒").arg(seconds)
+                                             : QStringLiteral("%1 秒后出下一题").arg(seconds);
+  if (canContinue()) wait += QStringLiteral("（按“继续”或 N 键马上出）");
+  QString caption = kTitle + QStringLiteral("  ") + wait;
   if (closeWhenIdle_) caption += QStringLiteral("  本轮结束后关闭");
   setWindowTitle(caption);
 }

@@ -47,9 +47,17 @@ class QuizWindow final : public Form, public QuizLink, private QuizPage {
 
   void FormActivate() override { beginQuiz(); }
 
+  // "继续", or the N key: against the computer the wait after an answer in more-questions mode
+  // ends at once and the next question comes. Nothing at any other time.
+  void continueNow();
+  // The wait after an answer may be cut short now.
+  bool canContinue() const;
+
  protected:
   // While a wait runs, a close request is taken note of and carried out when the wait is over.
   void closeEvent(QCloseEvent* event) override;
+  // The keys 1 to 4, on the main keys or the keypad, answer as the buttons do; N is "继续".
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   enum class Busy { No, NextQuestion, AutomaticRun };
@@ -65,6 +73,10 @@ class QuizWindow final : public Form, public QuizLink, private QuizPage {
   void runBusy(Busy busy, int plannedMs, const std::function<void()>& handler);
   void showBusyCaption();
   void answer(int choice);
+  void toggleMoreQuestions();
+  // The only input the gate lets through during a wait: a click on "继续" or the N key, while
+  // the wait may be cut short.
+  bool isContinueInput(QObject* watched, QEvent* event) const;
 
   const GameOptions& startOptions_;
   Notices* notices_;
@@ -75,7 +87,9 @@ class QuizWindow final : public Form, public QuizLink, private QuizPage {
   int busyLeftMs_ = 0;
   bool closeWhenIdle_ = false;
   QPlainTextEdit* Memo1 = nullptr;
-  QList<QPushButton*> buttons_;
+  QPushButton* moreQuestions_ = nullptr;  // "多出题", shown pressed while the mode is on
+  QPushButton* continue_ = nullptr;       // "继续": rests but during a wait it may end
+  QList<QPushButton*> buttons_;           // the buttons that rest during every wait
 };
 using TForm6 = QuizWindow;
 

@@ -9,6 +9,8 @@
 
 #include "platform/Pause.h"
 
+class QEventLoop;
+
 namespace cizhen {
 
 class EventLoopPause final : public Pause {
@@ -24,12 +26,17 @@ class EventLoopPause final : public Pause {
   void wait(int milliseconds) override;
   // True while a wait runs, however deeply the event loop it runs has called back in.
   bool isWaiting() const { return waiting_ > 0; }
+  // Ends the innermost wait under way now, as if its time had run out; nothing when none runs.
+  // The player's deliberate "go on" (the quiz's 继续).
+  void finishEarly();
 
  private:
   std::function<void(int)> ticker_;
   std::function<void()> present_;
   double timeScale_ = 1.0;
   int waiting_ = 0;
+  QEventLoop* loop_ = nullptr;  // the step under way of the innermost wait
+  bool finishing_ = false;
 };
 
 }  // namespace cizhen

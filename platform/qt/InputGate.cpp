@@ -56,6 +56,9 @@ bool InputGate::isForWindow(QObject* watched) const {
   return false;
 }
 
-bool InputGate::eventFilter(QObject* watched, QEvent* event) { return holds_ > 0 && isPlayerInput(event->type()) && isForWindow(watched); }
+bool InputGate::eventFilter(QObject* watched, QEvent* event) {
+  if (holds_ == 0 || !isPlayerInput(event->type()) || !isForWindow(watched)) return false;
+  return !(passage_ && passage_(watched, event));
+}
 
 }  // namespace cizhen

@@ -20,6 +20,10 @@ class InputGate final : public QObject {
   // Told each time the last hold ends, after the dropped input has been taken.
   void setOnRelease(std::function<void()> released) { released_ = std::move(released); }
 
+  // While held, input that `passes` accepts still reaches the window: the one deliberate action
+  // a wait listens for (the quiz's 继续 and its key). Everything else stays dropped.
+  void setPassage(std::function<bool(QObject* watched, QEvent* event)> passes) { passage_ = std::move(passes); }
+
   // Input for the window is dropped while a Hold lives. When the last one ends, the input that
   // came in while the handler slept (it waits in the window system's queue) is taken and
   // dropped before the window listens again.
@@ -43,6 +47,7 @@ class InputGate final : public QObject {
   QWidget& window_;
   int holds_ = 0;
   std::function<void()> released_;
+  std::function<bool(QObject*, QEvent*)> passage_;
 };
 
 }  // namespace cizhen

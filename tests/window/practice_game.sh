@@ -10,7 +10,7 @@ game=$1 grab=$2 words=$3
 source "$(dirname "$0")/common.sh" "$@"
 start_game 5
 
-battle_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 800x553; }
+battle_shows() { window_now --pid $pid --size 800x625; }  # its caption tells whose turn it is
 quiz_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 610x427; }
 pass() { click_and_settle "$battle" 776 539 "pass $1" "${address_box[@]}"; }
 # caption_is WINDOW PATTERN: the window's caption matches the pattern now.
@@ -22,7 +22,7 @@ import_words "$start" "$words"
 
 click_and_settle "$start" $((576 + 32)) $((352 + 12 + 20)) "choosing 练习"
 choose_from_file_menu "$start" Down Down Return                     # 新的游戏
-battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x553)
+battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x625)
 settle "$battle" "${address_box[@]}"
 pass 1                                                               # the first pass shows the army
 looks_like practice-army "$battle" "${address_box[@]}"               # the practice level's small army
@@ -38,7 +38,7 @@ echo "the quiz came at pass $turn"
 
 click_and_settle "$quiz" 556 140 "多出题"
 for answer in 1 2; do
-  click "$quiz" 556 $((188 + 48 * (answer - 1)))                     # an answer, then the wait
+  click "$quiz" 556 $((188 + 36 * (answer - 1)))                     # an answer, then the wait
   caption_becomes "$quiz" 'WD词阵对弈  *秒后出下一题*'
   "$grab" "$out/practice-answer-$answer.png" "$quiz" > /dev/null
   caption_becomes "$quiz" 'WD词阵对弈'                                 # the next question is up

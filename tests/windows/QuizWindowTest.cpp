@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -95,6 +96,108 @@ TEST_F(QuizWaitTest, AnAnswerPressedDuringTheWaitIsDropped) {
   EXPECT_FALSE(memo().contains(QStringLiteral("可惜"))) << memo().toStdString();
   EXPECT_FALSE(memo().contains(QStringLiteral("你很聪明"))) << memo().toStdString();
   EXPECT_TRUE(answerButton(2)->isEnabled());
+}
+
+TEST_F(QuizWaitTest, TheKeysOneToFourAnswerOnTheMainKeysAndTheKeypad) {
+  for (Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    for (int choice = 1; choice <= 4; ++choice) {
+      window.reject();
+      window.show();  // a new opening, a new question
+      QTest::keyClick(keyTarget(), static_cast<Qt::Key>(Qt::Key_1 + choice - 1), keys);
+      EXPECT_EQ(window.quiz().givenAnswer, choice) << choice;
+      EXPECT_EQ(window.quiz().answered, 1);
+    }
+  }
+  QTest::keyClick(keyTarget(), Qt::Key_5);  // no fifth choice
+  EXPECT_EQ(window.quiz().givenAnswer, 4);
+}
+
+TEST_F(QuizWaitTest, MoreQuestionsLooksPressedWhileItIsOn) {
+  QPushButton* more = button(1);
+  EXPECT_TRUE(more->isCheckable());
+  EXPECT_FALSE(more->isChecked());
+  // On at the first click, off at the second and every later one up to the tenth.
+  for (bool on : {true, false, false}) {
+    QTest::mouseClick(more, Qt::LeftButton);
+    EXPECT_EQ(window.quiz().moreQuestionsMode(), on);
+    EXPECT_EQ(more->isChecked(), on);
+  }
+  QTest::mouseClick(more, Qt::LeftButton);
+  window.reject();
+  window.show();  // the next opening starts with the mode off
+  EXPECT_FALSE(more->isChecked());
+  window.waits().setTimeScale(0.0001);
+  QTest::mouseClick(button(7), Qt::LeftButton);  // after the automatic run the mode is refused
+  QTest::mouseClick(more, Qt::LeftButton);
+  EXPECT_FALSE(more->isChecked());
+}
+
+// Against the computer "继续" or N ends the wait after an answer at once, at the wait's real
+// length; every other press made during the wait is still dropped.
+TEST_F(QuizWaitTest, ContinueOrNEndsTheWaitAfterAnAnswer) {
+  window.waits().setTimeScale(1.0);  // twelve real seconds, unless cut short
+  auto* go = window.findChild<QPushButton*>(QStringLiteral("Continue"));
+  ASSERT_NE(go, nullptr);
+  EXPECT_TRUE(go->isVisible());
+  EXPECT_FALSE(go->isEnabled());                 // nothing to cut short yet
+  QTest::mouseClick(button(1), Qt::LeftButton);  // 多出题
+  for (const char* way : {"button", "key"}) {
+    QString captionDuring;
+    bool enabledDuring = false;
+    QTimer::singleShot(30, &window, [&] {
+      captionDuring = window.windowTitle();
+      enabledDuring = go->isEnabled();
+      QTest::mouseClick(answerButton(2), Qt::LeftButton);  // stray presses
+      QTest::keyClick(keyTarget(), Qt::Key_3);
+      QTest::keyClick(keyTarget(), Qt::Key_Space);
+      if (QByteArray(way) == "button")
+        QTest::mouseClick(go, Qt::LeftButton);
+      else
+        QTest::keyClick(keyTarget(), Qt::Key_N);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(answerButton(1), Qt::LeftButton);  // returns when the next question is up
+    EXPECT_LT(clock.elapsed(), 6000) << way << ": the wait was not cut short";
+    EXPECT_TRUE(enabledDuring) << way;
+    EXPECT_TRUE(captionDuring.contains(QStringLiteral("N 键"))) << captionDuring.toStdString();
+    EXPECT_EQ(window.quiz().givenAnswer, 0) << way;  // a new question, nothing answered on it
+    EXPECT_FALSE(memo().contains(QStringLiteral("可惜"))) << way;
+    EXPECT_FALSE(go->isEnabled()) << way;
+    EXPECT_TRUE(window.isVisible());
+  }
+  QTest::keyClick(keyTarget(), Qt::Key_N);  // no wait runs: nothing happens
+  EXPECT_EQ(window.quiz().givenAnswer, 0);
+}
+
+TEST(QuizWindow, ANetworkGameKeepsItsWaits) {
+  WordTable words;
+  for (int slot = 0; slot < WordTable::kSlots; ++slot) {
+    words.word[slot] = "word" + QByteArray::number(slot);
+    words.meaning[slot] = cp936("n. 词") + QByteArray::number(slot);
+  }
+  BattleState battle;
+  for (int slot = 0; slot < kBlueSlots; ++slot) battle.blueRoster.wordIndex[slot] = -1;
+  SeededRandom random(3);
+  GameOptions options;
+  options.opponentChoice = Opponent::NetworkFirstMover;
+  QuizWindow window({words, battle, random, options});
+  window.waits().setTimeScale(0.01);
+  window.show();
+  auto* go = window.findChild<QPushButton*>(QStringLiteral("Continue"));
+  EXPECT_FALSE(go->isVisible());
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  bool couldContinue = true;
+  QString captionDuring;
+  QTimer::singleShot(30, &window, [&] {
+    couldContinue = window.canContinue();
+    captionDuring = window.windowTitle();
+    window.continueNow();
+  });
+  QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+  EXPECT_FALSE(couldContinue);
+  EXPECT_TRUE(captionDuring.contains(QStringLiteral("秒后出下一题"))) << captionDuring.toStdString();
+  EXPECT_FALSE(captionDuring.contains(QStringLiteral("继续"))) << captionDuring.toStdString();
 }
 
 TEST_F(QuizWaitTest, ACloseDuringTheAutomaticRunIsSaidAtOnceAndDoneAtTheEnd) {
