@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings, kept between runs in ~/.config/cizhen/cizhen.conf (under
-// $XDG_CONFIG_HOME when that is set): the remembered word list, the voice switch.
+// $XDG_CONFIG_HOME when that is set): the remembered word list, the voice switch, the level.
 
 #include <QSettings>
 

@@ -16,6 +16,7 @@
 #include "platform/Voice.h"
 #include "platform/qt/BoldLabel.h"
 #include "platform/qt/Controls.h"
+#include "shell/RememberedDifficulty.h"
 #include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/WordsInPlay.h"
 #include "windows/AboutBox.h"
@@ -139,6 +140,9 @@ void StartWindow::showEvent(QShowEvent* event) {
 
 void StartWindow::resetOptions() {
   activateStartOptions(options_, statusText_);
+  // The level is the one chosen last time, told as a click on it would tell it.
+  options_.difficulty = rememberedDifficulty();
+  if (options_.difficulty == kPracticeDifficulty) statusText_ = practiceStatus();
   showStatus();
   showChoices();
 }
@@ -150,6 +154,7 @@ void StartWindow::chooseFont() {
 
 void StartWindow::chooseDifficulty(int difficulty) {
   options_.difficulty = difficulty;
+  rememberDifficulty(difficulty);
   showChoices();
 }
 
@@ -162,10 +167,14 @@ void StartWindow::showChoices() {
 
 void StartWindow::choosePractice() {
   chooseDifficulty(kPracticeDifficulty);
-  // Unlike the other levels this one changes the rules, so the player is told what it does.
-  statusText_ =
-      !isNetworkGame(options_.opponentChoice) ? QStringLiteral("  练习：答对“多出题”的题可得金币") : QStringLiteral("  练习只用于和电脑下");
+  statusText_ = practiceStatus();
   showStatus();
+}
+
+QString StartWindow::practiceStatus() const {
+  // Unlike the other levels this one changes the rules, so the player is told what it does.
+  return !isNetworkGame(options_.opponentChoice) ? QStringLiteral("  练习：答对“多出题”的题可得金币")
+                                                 : QStringLiteral("  练习只用于和电脑下");
 }
 
 void StartWindow::chooseOpponent() {

@@ -54,11 +54,11 @@ class StartWindow final : public QMainWindow {
   void MissedClick() { openMissedWords(); }
   void ClearMissedClick() { clearMissedWords(); }
 
-  // Every option back to its first value, as at start-up.
+  // Every option back to its first value, as at start-up; the level is the one chosen last.
   void resetOptions();
   // "字体": the next board font.
   void chooseFont();
-  // "难度1" to "难度3", and the practice level 0.
+  // "难度1" to "难度3", and the practice level 0; kept for the next start.
   void chooseDifficulty(int difficulty);
   // "选对手": the next opponent.
   void chooseOpponent();
@@ -86,6 +86,8 @@ class StartWindow final : public QMainWindow {
   void buildMenu();
   void buildControls(QWidget* client);
   void showStatus();
+  // What the practice level changes, said when it is chosen or comes back at a start.
+  QString practiceStatus() const;
   // The chosen difficulty's button checked, the board font named under "字体".
   void showChoices();
   void showWordList();

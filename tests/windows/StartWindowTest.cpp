@@ -162,6 +162,32 @@ TEST_F(StartWindowTest, TheVoiceSwitchIsKeptForTheNextStart) {
   EXPECT_FALSE(next.windows().start->findChild<QAction*>(QStringLiteral("Voice1"))->isChecked());
 }
 
+TEST_F(StartWindowTest, TheChosenLevelIsKeptForTheNextStart) {
+  click("Button6");  // 练习
+  {
+    Program next({notices, random, sound, chooser, voice});
+    next.show();
+    StartWindow& again = *next.windows().start;
+    EXPECT_EQ(again.options().difficulty, 0);
+    EXPECT_TRUE(again.findChild<QPushButton*>(QStringLiteral("Button6"))->isChecked());
+    EXPECT_TRUE(again.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage().contains(QStringLiteral("练习")));
+    QTest::mouseClick(again.findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);  // 难度3
+  }
+  Program third({notices, random, sound, chooser, voice});
+  third.show();
+  EXPECT_EQ(third.windows().start->options().difficulty, 3);
+  EXPECT_TRUE(third.windows().start->findChild<QPushButton*>(QStringLiteral("Button4"))->isChecked());
+}
+
+TEST_F(StartWindowTest, AKeptLevelThatIsNoLevelGivesTheFirstOne) {
+  for (const QVariant& kept : {QVariant(7), QVariant(-1), QVariant(QStringLiteral("练习"))}) {
+    PlayerSettings().setValue(QStringLiteral("game/difficulty"), kept);
+    Program next({notices, random, sound, chooser, voice});
+    next.show();
+    EXPECT_EQ(next.windows().start->options().difficulty, 1) << kept.toString().toStdString();
+  }
+}
+
 // Runs `check` on the modal window once it is up, then closes it.
 template <typename Check>
 void whenModalShows(Check check) {
