@@ -25,6 +25,8 @@ QString unitRestrictionNotice(const UnitRoster& roster, int slot) {
 }
 
 QString noNewUnitNotice(const NewUnitChances& chances) {
+  if (!chances.arsenalFree && !chances.occupant.isEmpty())
+    return QStringLiteral("兵工厂被占（%1 站在上面），这回合没有新兵").arg(chances.occupant);
   if (!chances.arsenalFree) return QStringLiteral("兵工厂被占，这回合没有新兵");
   if (chances.rosterFull) return QStringLiteral("兵已满，这回合没有新兵");
   if (chances.gold < chances.price) return QStringLiteral("金不够，这回合没有新兵（要 %1 金，有 %2）").arg(chances.price).arg(chances.gold);

@@ -17,13 +17,15 @@ QString waitingNotice(const BattleState& s);
 QString unitRestrictionNotice(const UnitRoster& roster, int slot);
 
 // What stands in the way of the new soldier a pass buys at the player's arsenal, in the order
-// the rules look: a unit standing on the arsenal, a roster without room, too little gold for
-// the soldier's price. Empty when nothing does.
+// the rules look: a unit standing on the arsenal (named, so that the player knows which one to
+// move off), a roster without room, too little gold for the soldier's price. Empty when
+// nothing does.
 struct NewUnitChances {
   bool arsenalFree;
   bool rosterFull;
   int price;
   int gold;
+  QString occupant = {};  // "蓝 flower": the unit on the arsenal, empty when it has no word
 };
 QString noNewUnitNotice(const NewUnitChances& chances);
 

@@ -11,6 +11,7 @@
 #include "battle/StatusStrip.h"
 #include "battle/TurnEndPainter.h"
 #include "battle/WordTable.h"
+#include "platform/Cp936.h"
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
@@ -106,6 +107,20 @@ void raiseUnit(BattleContext& battle, TurnEndLinks& links, const Economy& econom
   economy.side == Side::Red ? advanceRedWord(s) : advanceBlueWord(s);
 }
 
+// The unit standing on a cell as the text box names it ("红 autumn"); empty when the cell holds
+// no unit or the unit no word.
+QString unitNameAt(const BattleContext& battle, QPoint cell) {
+  const BattleState& s = battle.state;
+  const int unit = s.unitAt(cell);
+  if (!isRedUnit(unit) && !isBlueUnit(unit)) return {};
+  const Side side = isRedUnit(unit) ? Side::Red : Side::Blue;
+  const UnitRoster& roster = s.roster(side);
+  const int slot = slotOf(unit);
+  const int word = roster.isSlot(slot) ? roster.wordIndex[slot] : -1;
+  if (!WordTable::isSlot(word) || battle.words.word[word].isEmpty()) return {};
+  return (side == Side::Red ? QStringLiteral("红 ") : QStringLiteral("蓝 ")) + fromCp936(battle.words.word[word]);
+}
+
 void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& economy) {
   BattleState& s = battle.state;
   UnitRoster& roster = s.roster(economy.side);
@@ -122,7 +137,8 @@ void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& econo
   }
   // The player hears why the pass brought no soldier; the computer's reasons are its own.
   if (economy.side == localSide(s.opponent))
-    battle.window.appendNotice(noNewUnitNotice({arsenalFree, inPlay >= roster.slotLimit, price, goldOf(s, economy.side)}));
+    battle.window.appendNotice(
+        noNewUnitNotice({arsenalFree, inPlay >= roster.slotLimit, price, goldOf(s, economy.side), unitNameAt(battle, economy.arsenal)}));
 }
 
 void collectGold(BattleContext& battle) {
@@ -178,10 +194,11 @@ void passTurn(BattleContext& battle, TurnEndLinks& links) {
     return;
   }
   if (network) handOverTurn(battle, links);
-  if (!network) battle.window.setCaption(QStringLiteral(" 电脑走棋"));
   s.computer.mood = battle.random.random(10);
   ++s.computer.recallCounter;
   openQuizWhenDue(battle, links);
+  // After the quiz, which is still the player's to answer.
+  if (!network) battle.window.setCaption(QStringLiteral(" 电脑走棋"));
   resetTurnActions(s);
   redrawBoard(battle);
   judgeEndOfGame(s, countPresence(s));

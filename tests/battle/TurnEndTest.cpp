@@ -81,15 +81,17 @@ TEST(TurnEnd, APassWithoutANewSoldierSaysWhy) {
   const QString words = QStringLiteral("word 0 cat n. 猫\nword 4 responsible adj. 负责的\n");
   const Case cases[] = {
       {"bought", words + "nextword blue 0\n", ""},
-      {"own_unit_on_the_arsenal", words + "unit blue 3 5 13 word=0\n", "兵工厂被占，这回合没有新兵"},
-      {"enemy_unit_on_the_arsenal", words + "unit red 7 5 13 word=0\n", "兵工厂被占，这回合没有新兵"},
+      {"own_unit_on_the_arsenal", words + "unit blue 3 5 13 word=0\n", "兵工厂被占（蓝 cat 站在上面），这回合没有新兵"},
+      {"enemy_unit_on_the_arsenal", words + "unit red 7 5 13 word=4\n", "兵工厂被占（红 responsible 站在上面），这回合没有新兵"},
       {"too_little_gold", words + "nextword blue 4\ngold blue 5\n", "金不够，这回合没有新兵（要 9 金，有 5）"},
-      {"red_machine_own_arsenal", "mode 2\n" + kBlueHasMoved + words + "unit red 3 5 1 word=0\n", "兵工厂被占，这回合没有新兵"},
+      {"red_machine_own_arsenal", "mode 2\n" + kBlueHasMoved + words + "unit red 3 5 1 word=0\n",
+       "兵工厂被占（红 cat 站在上面），这回合没有新兵"},
       {"blue_machine_red_arsenal_is_not_ours", "mode 1\n" + words + "unit blue 3 5 1 word=0\n", ""},
   };
   // Thirty soldiers are a full roster; too many to set up here.
   EXPECT_EQ(noNewUnitNotice({true, true, 3, 10}), QStringLiteral("兵已满，这回合没有新兵"));
   EXPECT_EQ(noNewUnitNotice({true, false, 3, 3}), QString());
+  EXPECT_EQ(noNewUnitNotice({false, false, 3, 10}), QStringLiteral("兵工厂被占，这回合没有新兵"));  // a unit without a word
   for (const Case& c : cases) {
     const QStringList output = runScenario(kBothAlive + c.setup + "pass\n");
     const QStringList notices = linesStartingWith(output, "notice (兵|金)");
@@ -100,12 +102,16 @@ TEST(TurnEnd, APassWithoutANewSoldierSaysWhy) {
   }
 }
 
-// Against the computer the caption says that the computer plays, then that the turn is the
-// player's again; a network game's captions come with its messages as before.
+// Against the computer the caption says that the computer plays (once the quiz of the pass is
+// over), then that the turn is the player's again; a network game's captions come with its messages as before.
 TEST(TurnEnd, TheCaptionSaysWhoseTurnItIs) {
   const QStringList computer = runScenario(kBothAlive + "pass\npass\n");
   EXPECT_EQ(linesStartingWith(computer, "caption"),
             (QStringList{"caption  电脑走棋", "caption  轮到你了", "caption  电脑走棋", "caption  轮到你了"}));
+  // The quiz is the player's to answer: the computer's caption comes after it.
+  const QStringList quiz = runScenario(kBothAlive + "passcount 4\nunit red 0 2 2 word=3\npass\n");
+  ASSERT_TRUE(quiz.contains("quiz opened"));
+  EXPECT_LT(quiz.indexOf("quiz opened"), quiz.indexOf("caption  电脑走棋"));
   const QStringList network = runScenario("mode 1\n" + kBothAlive + "pass\n");
   EXPECT_EQ(linesStartingWith(network, "caption"), QStringList{"caption  蓝方等待"});
   // A game that ends in the pass leaves the turn to nobody.
