@@ -307,7 +307,7 @@ void computerAttack(BattleContext& battle, int targetRow, int targetColumn, int 
 void playComputerTurn(BattleContext& battle) {
   BattleState& s = battle.state;
   const int redSitesBefore = redSiteCount(s);
-  if (!isPracticeGame(s) || s.passCount % kPracticePromotionPasses == 0) promoteTwoUnits(battle);
+  if (computerPromotesThisPass(s)) promoteTwoUnits(battle);
   forEachActiveRedUnit(s, [&](int slot, QPoint cell) { actWithUnit(battle, slot, cell); });
   if (s.passCount > 0) forEachActiveRedUnit(s, [&](int slot, QPoint cell) { followUpAttacks(battle, slot, cell); });
   watchForStalemate(s, redSitesBefore);

@@ -103,15 +103,17 @@ void dealComputerArmy(BattleContext& battle) {
   red.slotLimit = 49;
   s.blueRoster.slotLimit = 30;
   const int last = random.random(9) + 8 * s.difficulty;
+  const int rows = computerArmyRows(s);
   for (int slot = 0; slot < red.slotLimit; ++slot) {
     red.wordIndex[slot] = s.nextRedWord;
     advanceRedWord(s);
     red.column[slot] = random.random(11);
-    red.row[slot] = random.random(12);  // red's half and the middle rows
-    // At most 34 units on 132 cells: a free cell always turns up long before the bound.
+    red.row[slot] = random.random(rows);
+    // At most 34 units on 132 cells (9 on 66 on the practice level): a free cell always turns
+    // up long before the bound.
     for (int tries = 0; tries < 9999 && s.unitGrid[red.row[slot]][red.column[slot]] > 0; ++tries) {
       red.column[slot] = random.random(11);
-      red.row[slot] = random.random(12);
+      red.row[slot] = random.random(rows);
     }
     red.health[slot] = 100.0f;
     red.rank[slot] = random.random(3);

@@ -6,7 +6,19 @@
 
 namespace cizhen {
 
+namespace {
+
+constexpr float kFullHealth = 100.0f;
+
+}  // namespace
+
 bool isPracticeGame(const BattleState& s) { return !isNetworkGame(s.opponent) && s.difficulty == kPracticeDifficulty; }
+
+bool computerPromotesThisPass(const BattleState& s) { return !isPracticeGame(s) || s.passCount % kPracticeComputerPasses == 0; }
+
+bool computerRaisesThisPass(const BattleState& s) { return !isPracticeGame(s) || s.passCount % kPracticeComputerPasses == 0; }
+
+int computerArmyRows(const BattleState& s) { return isPracticeGame(s) ? kPracticeArmyRows : 12; }
 
 void startPracticeQuiz(BattleState& s) { s.practiceAnswersPaid = 0; }
 
@@ -15,6 +27,18 @@ bool rewardPracticeAnswer(BattleState& s) {
   ++s.practiceAnswersPaid;
   s.blueGold = std::min(s.blueGold + kPracticeGoldPerAnswer, kGoldCap);
   return true;
+}
+
+void healWithGold(BattleState& s) {
+  if (!isPracticeGame(s)) return;
+  UnitRoster& blue = s.blueRoster;
+  for (int slot = 0; slot < blue.slotLimit && blue.isSlot(slot) && s.blueGold > 0; ++slot) {
+    if (blue.wordIndex[slot] < 0) continue;
+    // Whole gold only, never past full health.
+    const int price = std::min(static_cast<int>((kFullHealth - blue.health[slot]) / kPracticeHealthPerGold), s.blueGold);
+    s.blueGold -= price;
+    blue.health[slot] += static_cast<float>(price * kPracticeHealthPerGold);
+  }
 }
 
 }  // namespace cizhen

@@ -2,6 +2,7 @@
 
 #include "battle/BoardColours.h"
 #include "battle/BoardGeometry.h"
+#include "battle/PracticeMatch.h"
 #include "platform/Canvas.h"
 #include "platform/Cp936.h"
 
@@ -29,6 +30,17 @@ void drawStatusLine(const BoardView& view, int redSoldiers, int blueSoldiers) {
   drawStripText(canvas, 160, 532,
                 cp936("红金:") + QByteArray::number(s.redGold) + cp936(" 兵:") + QByteArray::number(redSoldiers) + cp936(" 蓝金:") +
                     QByteArray::number(s.blueGold) + cp936(" 兵:") + QByteArray::number(blueSoldiers));
+}
+
+void drawPracticeLine(const BoardView& view) {
+  const SiteCount sites = countSites(view.state);
+  Canvas& canvas = view.canvas;
+  canvas.setBrushColor(colours::kSilver);
+  canvas.setFontSize(11);
+  canvas.setFontColor(colours::kGreen);
+  drawStripText(canvas, 370, 532,
+                cp936("据点 蓝") + QByteArray::number(sites.blue) + cp936(" 红") + QByteArray::number(sites.red) + cp936("  还剩") +
+                    QByteArray::number(practicePassesLeft(view.state)) + cp936("回合"));
 }
 
 void drawYear(const BoardView& view) {

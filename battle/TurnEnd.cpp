@@ -7,6 +7,8 @@
 #include "battle/GameEnd.h"
 #include "battle/NewGame.h"
 #include "battle/NewUnit.h"
+#include "battle/Practice.h"
+#include "battle/PracticeMatch.h"
 #include "battle/RefusalNotices.h"
 #include "battle/StatusStrip.h"
 #include "battle/TurnEndPainter.h"
@@ -131,14 +133,17 @@ void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& econo
   const bool arsenalFree = imageCode(s.unitGrid[economy.arsenal.y()][economy.arsenal.x()]) == 0;
   // The other machine raises its side's units itself and reports them.
   if (!isRunHere(s.opponent, economy.side)) return;
-  if (arsenalFree && inPlay < roster.slotLimit && goldOf(s, economy.side) - price >= 0) {
+  // On the practice level the computer raises a unit only on some passes.
+  const bool raisesThisPass = economy.side == Side::Blue || computerRaisesThisPass(s);
+  if (raisesThisPass && arsenalFree && inPlay < roster.slotLimit && goldOf(s, economy.side) - price >= 0) {
     raiseUnit(battle, links, economy, price);
-    return;
-  }
-  // The player hears why the pass brought no soldier; the computer's reasons are its own.
-  if (economy.side == localSide(s.opponent))
+  } else if (economy.side == localSide(s.opponent)) {
+    // The player hears why the pass brought no soldier; the computer's reasons are its own.
     battle.window.appendNotice(
         noNewUnitNotice({arsenalFree, inPlay >= roster.slotLimit, price, goldOf(s, economy.side), unitNameAt(battle, economy.arsenal)}));
+  }
+  // On the practice level the gold left heals blue's hurt units.
+  if (economy.side == Side::Blue) healWithGold(s);
 }
 
 void collectGold(BattleContext& battle) {
@@ -202,6 +207,7 @@ void passTurn(BattleContext& battle, TurnEndLinks& links) {
   resetTurnActions(s);
   redrawBoard(battle);
   judgeEndOfGame(s, countPresence(s));
+  judgeHeadquartersTaken(s);
   endGameWhenASideIsGone(battle);
   if (!network) playComputerTurn(battle);
   runEconomy(battle, links, kRedEconomy);
@@ -212,8 +218,10 @@ void passTurn(BattleContext& battle, TurnEndLinks& links) {
   const int blueSoldiers = soldierCount(s.blueRoster);
   if (!network && blueSoldiers > 5 && s.passCount % 7 == 0) giveMarchOrders(battle);
   drawStatusLine(battle, redSoldiers, blueSoldiers);
+  if (isPracticeGame(s)) drawPracticeLine(battle);
   ++s.year;
   drawYear(battle);
+  if (judgeLastPass(s)) endGameWhenASideIsGone(battle);
   if (network) sendTurnEnd(battle, links);
   // Against the computer the turn comes back at once; a network turn comes with its message.
   if (!network && !s.result.over()) battle.window.setCaption(QStringLiteral(" 轮到你了"));

@@ -1,5 +1,7 @@
 #include "vocabulary/Quiz.h"
 
+#include <utility>
+
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
 #include "battle/Practice.h"
@@ -53,6 +55,7 @@ void Quiz::openQuiz(Opponent opponent) {
   choiceWords.fill(0);
   quizTexts.fill(kTwoBlanks);
   tiedToUnit_ = false;
+  answerShown_ = false;
   s_.page.clear();
   askable_.clear();
   for (int slot = 0; slot < WordTable::kSlots; ++slot)
@@ -82,6 +85,7 @@ void Quiz::askUnitQuestion() {
     questionWord = askable_.front();  // no unit left: a question on the first word, tied to nothing
   }
   quizTexts[0] = s_.words.word[questionWord];
+  answerShown_ = false;
   buildChoices();
   s_.page.append(kTwoBlanks);
   s_.page.append(" " + quizTexts[0]);
@@ -99,6 +103,7 @@ void Quiz::askRandomQuestion(int word) {
   givenAnswer = 0;
   questionWord = word;
   quizTexts[0] = s_.words.word[questionWord];
+  answerShown_ = false;
   buildChoices();
   s_.page.append(" " + quizTexts[0]);
   s_.page.append(kTwoBlanks);
@@ -163,6 +168,8 @@ void Quiz::answer(int choice) {
 void Quiz::evaluate(int given) {
   const WordTable& words = s_.words;
   givenAnswer = given;
+  // A question whose answer the page has shown already is no test of the word any more.
+  const bool newQuestion = !std::exchange(answerShown_, true);
   s_.page.append(" ");
   const bool right = given == rightChoice && given != 0;
   for (int n = 1; n <= 4; ++n) {
@@ -175,7 +182,7 @@ void Quiz::evaluate(int given) {
     // Only the unit question promotes, and only a unit that can still rise.
     if (tiedToUnit_ && !moreQuestionsMode()) s_.page.append(kTwoBlanks + words.word[questionWord] + promotionLine(promoteUnit()));
     // On the practice level a word known in more-questions mode buys units.
-    if (moreQuestionsMode() && rewardPracticeAnswer(s_.battle))
+    if (moreQuestionsMode() && newQuestion && rewardPracticeAnswer(s_.battle))
       s_.page.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
   } else if (given != 0) {
     s_.page.append(cp936("  可惜！你还要多努力！ "));
@@ -209,6 +216,12 @@ void Quiz::toggleMoreQuestions() {
   if (autoRan == 1) {
     moreClicks = 0;
     s_.page.append(refused());
+  }
+  // On the practice level the mode goes on with a new question when the page shows an answer
+  // already: the first paid answer is then a word not seen yet, without a wait before it.
+  if (moreQuestionsMode() && answerShown_ && isPracticeGame(s_.battle) && !hasTooFewWords()) {
+    s_.page.clear();
+    askRandomQuestion(drawWord());
   }
 }
 

@@ -91,6 +91,7 @@ class Quiz {
   QuizServices s_;
   Side playerSide_ = Side::Blue;  // the side of the player the quiz promotes
   bool tiedToUnit_ = false;       // the question is about the word of a unit in unitSlot
+  bool answerShown_ = false;      // the page shows the answer to the question asked last
   // The slots that hold both a word and a meaning, in slot order: questions and choices are
   // drawn from these only, so the quiz never shows a blank. With all fifty filled, a draw
   // over them is the plain draw over the fifty slots.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: cizhen-tool simulate --games N [--seed S] [--difficulty D] [--passes P]\n"
-    "                            [--player random|tactical] [--quiz-right PERCENT] [--more-questions K] [--words FILE]\n";
+    "                            [--player random|tactical|greedy|forward] [--quiz-right PERCENT] [--more-questions K] [--words FILE]\n";
 
 struct SimulateArguments {
   int games = 0;
@@ -58,6 +58,12 @@ bool setOption(SimulateArguments& a, const QString& name, const QString& value) 
       a.play.player = BluePlayer::Random;
     else if (value == QLatin1String("tactical"))
       a.play.player = BluePlayer::Tactical;
+    else if (value == QLatin1String("greedy"))
+      a.play.player = BluePlayer::Greedy;
+    else if (value == QLatin1String("forward"))
+      a.play.player = BluePlayer::Forward;
+    else if (value == QLatin1String("defensive"))
+      a.play.player = BluePlayer::Defensive;
     else
       return false;
     return true;

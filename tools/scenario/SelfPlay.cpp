@@ -1,6 +1,8 @@
 #include "tools/scenario/SelfPlay.h"
 
 #include <QDir>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -18,6 +20,9 @@
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "tools/doubles/Doubles.h"
+#include "tools/scenario/DefensivePlayer.h"
+#include "tools/scenario/ForwardPlayer.h"
+#include "tools/scenario/GreedyPlayer.h"
 #include "tools/scenario/QuizAnswerer.h"
 #include "tools/scenario/ScriptedPlayer.h"
 #include "tools/scenario/TacticalPlayer.h"
@@ -49,6 +54,50 @@ QString describe(const char* what, Side side, int slot) {
   return QStringLiteral("%1 (%2 slot %3)")
       .arg(QLatin1String(what), side == Side::Red ? QStringLiteral("red") : QStringLiteral("blue"))
       .arg(slot);
+}
+
+// A blue player as self-play drives it: its turn, and its own draws for the quiz's answers.
+// Both keep the player alive.
+struct BlueScript {
+  std::function<void()> playTurn;
+  std::function<std::uint32_t()> draw;
+};
+
+template <class Player, class... Arguments>
+BlueScript scriptOf(BattleContext& battle, Arguments... arguments) {
+  auto player = std::make_shared<Player>(arguments...);
+  return {[player, &battle] { player->playTurn(battle); }, [player] { return player->draw(); }};
+}
+
+BlueScript makeBlueScript(BluePlayer which, std::uint32_t seed, BattleContext& battle) {
+  switch (which) {
+    case BluePlayer::Tactical: return scriptOf<TacticalPlayer>(battle, seed);
+    case BluePlayer::Greedy: return scriptOf<GreedyPlayer>(battle, seed);
+    case BluePlayer::Forward: return scriptOf<ForwardPlayer>(battle, seed);
+    case BluePlayer::Defensive: return scriptOf<DefensivePlayer>(battle, seed);
+    case BluePlayer::Random: break;
+  }
+  return scriptOf<ScriptedPlayer>(battle, Side::Blue, seed);
+}
+
+void traceBoard(const BattleState& s, int pass) {
+  std::fprintf(stderr, "pass %d gold red=%d blue=%d stalled=%d besieging=%d\n", pass, s.redGold, s.blueGold, s.computer.stalledPasses, s.computer.besieging);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const int site = kindDigit(s.siteGrid[row][column]);
+      const int unit = s.unitGrid[row][column];
+      char c = ".RrBbn?78?"[site];
+      if (isRedUnit(unit) || isBlueUnit(unit)) {
+        const UnitRoster& roster = isRedUnit(unit) ? s.redRoster : s.blueRoster;
+        const int slot = slotOf(unit);
+        std::fprintf(stderr, " %c%d%d%3d%c", isRedUnit(unit) ? 'r' : 'b', gradeOf(roster.rank[slot]), levelOf(roster.rank[slot]),
+                     static_cast<int>(roster.health[slot]), c);
+      } else {
+        std::fprintf(stderr, "      %c", c);
+      }
+    }
+    std::fprintf(stderr, "\n");
+  }
 }
 
 }  // namespace
@@ -105,24 +154,10 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   NoSender peer;
 
   // Blue's player, and the quiz it answers with the player's own draws.
-  const std::uint32_t playerSeed = seed ^ 0x9e3779b9u;
-  std::unique_ptr<ScriptedPlayer> randomBlue;
-  std::unique_ptr<TacticalPlayer> tacticalBlue;
-  std::function<std::uint32_t()> playerDraw;
-  std::function<void()> playTurn;
-  bool answersQuiz = options.quizRightPercent.has_value() || options.moreQuestions > 0;
-  if (options.player == BluePlayer::Tactical) {
-    tacticalBlue = std::make_unique<TacticalPlayer>(playerSeed);
-    playerDraw = [&] { return tacticalBlue->draw(); };
-    playTurn = [&] { tacticalBlue->playTurn(battle); };
-    answersQuiz = true;
-  } else {
-    randomBlue = std::make_unique<ScriptedPlayer>(Side::Blue, playerSeed);
-    playerDraw = [&] { return randomBlue->draw(); };
-    playTurn = [&] { randomBlue->playTurn(battle); };
-  }
+  const BlueScript blue = makeBlueScript(options.player, seed ^ 0x9e3779b9u, battle);
+  const bool answersQuiz = options.player != BluePlayer::Random || options.quizRightPercent.has_value() || options.moreQuestions > 0;
   NoQuiz noQuiz;
-  QuizAnswerer answerer(battle, playerDraw, options.quizRightPercent.value_or(100), options.moreQuestions);
+  QuizAnswerer answerer(battle, blue.draw, options.quizRightPercent.value_or(100), options.moreQuestions);
   QuizLink& quiz = answersQuiz ? static_cast<QuizLink&>(answerer) : noQuiz;
   TurnEndLinks links{peer, quiz};
 
@@ -130,9 +165,10 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
   startNewGame(battle, Opponent::Computer);
   layMap(state, random);  // where the window's first paint would lay it
   while (result.passes < options.passLimit && !state.result.over()) {
-    playTurn();
+    blue.playTurn();
     passTurn(battle, links);
     ++result.passes;
+    if (const char* at = std::getenv("CIZHEN_TRACE_AT"); at && (result.passes % std::atoi(at) == 0)) traceBoard(state, result.passes);
     result.brokenCheck = checkBattleConsistency(state);
     if (!result.brokenCheck.isEmpty()) break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Whole games against the computer, headless and fast: the computer plays red by its rules, a
-// scripted player plays blue, with random legal clicks or with the tactical player's judgement.
+// scripted player plays blue, with random legal clicks or with the judgement of the tactical or
+// the greedy player.
 // After every pass the state is checked for holding together, so that a rule that corrupts the
 // board is found by playing.
 
@@ -12,16 +13,18 @@ namespace cizhen {
 
 struct BattleState;
 
-enum class BluePlayer { Random, Tactical };
+// Random clicks; the tactical player's foreseen fights; the greedy player's run for sites; the
+// forward player's march up the board.
+enum class BluePlayer { Random, Tactical, Greedy, Forward, Defensive };
 
 struct SelfPlayOptions {
   int difficulty = 1;
   int passLimit = 300;
   QString wordFile;  // a word list to import; the game's first sample list by default
   BluePlayer player = BluePlayer::Random;
-  // The chance in percent that blue answers a quiz question right. Unset, the tactical player
-  // answers every question right and the random player meets no quiz at all, as its games
-  // always have; set, both answer through the real quiz.
+  // The chance in percent that blue answers a quiz question right. Unset, the players that play
+  // to win answer every question right and the random player meets no quiz at all, as its games
+  // always have; set, all answer through the real quiz.
   std::optional<int> quizRightPercent;
   // Answers given in the quiz's more-questions mode after the first question of each opening.
   int moreQuestions = 0;

@@ -89,9 +89,11 @@ bool reachesNextTo(const BattleState& s, QPoint red, int rank, QPoint cell) {
   return false;
 }
 
-// Steps to the nearest thing worth going for: a red unit to fight or a town to take.
+// Steps to the nearest thing worth going for: a red unit to fight or a town to take; 0 when
+// nothing is left, as after taking red's last town, so that the step that took it counts in full.
 int stepsToObjective(const BattleState& s, QPoint from) {
-  int best = kRows + kColumns;
+  constexpr int kNothingLeft = kRows + kColumns;
+  int best = kNothingLeft;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column) {
       const QPoint cell(column, row);
@@ -100,7 +102,7 @@ int stepsToObjective(const BattleState& s, QPoint from) {
       else if (blueTakes(kindDigit(s.siteAt(cell))) && s.unitAt(cell) == 0)
         best = std::min(best, manhattanDistance(from.x(), from.y(), column, row));
     }
-  return std::max(best, 0);
+  return best == kNothingLeft ? 0 : std::max(best, 0);
 }
 
 // Steps to the nearest empty town of any kind other than `from`: where a hurt unit heals.

@@ -1,0 +1,44 @@
+#include "battle/PracticeMatch.h"
+
+#include <algorithm>
+
+#include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
+#include "battle/Practice.h"
+
+namespace cizhen {
+
+namespace {
+
+constexpr QPoint kRedHeadquartersCell{5, 0};
+
+}  // namespace
+
+SiteCount countSites(const BattleState& s) {
+  SiteCount count;
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      const int kind = kindDigit(s.siteGrid[row][column]);
+      count.red += kind == kRedHeadquarters || kind == kRedTown;
+      count.blue += kind == kBlueHeadquarters || kind == kBlueTown;
+    }
+  return count;
+}
+
+int practicePassesLeft(const BattleState& s) { return std::max(kPracticePasses - s.passCount, 0); }
+
+bool judgeHeadquartersTaken(BattleState& s) {
+  // Red's headquarters keeps its identity when taken: blue's town there is the site it was.
+  if (!isPracticeGame(s) || s.result.over() || kindDigit(s.siteAt(kRedHeadquartersCell)) != kBlueTown) return false;
+  s.result.redGone = true;
+  return true;
+}
+
+bool judgeLastPass(BattleState& s) {
+  if (!isPracticeGame(s) || s.result.over() || s.passCount < kPracticePasses) return false;
+  const SiteCount sites = countSites(s);
+  (sites.blue > sites.red ? s.result.redGone : s.result.blueGone) = true;
+  return true;
+}
+
+}  // namespace cizhen
