@@ -22,6 +22,10 @@ constexpr int kDestinationAttempts = 8;
 // Passes in a row without a blue unit on the board and without a red gain before the computer
 // stops waiting: its units wander towards their own rows and may never meet blue's last town.
 constexpr int kStalledPassesBeforeSiege = 50;
+// Passes in a row in which no site changed hands before the computer goes after blue's sites:
+// the games that end by themselves are decided long before (within 40 passes against any
+// player), so only a front that no rule breaks ever meets it.
+constexpr int kQuietPassesBeforeSiege = 100;
 
 // A site of kind 1 to 5: either headquarters or any town.
 bool isTownOrHeadquarters(int site) { return site > 0 && kindDigit(site) < 6; }
@@ -187,12 +191,14 @@ std::optional<QPoint> wander(BattleContext& battle, const RedUnit& unit) {
   return QPoint(column, row);
 }
 
-int redSiteCount(const BattleState& s) {
+int siteCountOf(const BattleState& s, int headquarters, int town) {
   int count = 0;
   for (const auto& row : s.siteGrid)
-    for (int site : row) count += kindDigit(site) == kRedHeadquarters || kindDigit(site) == kRedTown;
+    for (int site : row) count += kindDigit(site) == headquarters || kindDigit(site) == town;
   return count;
 }
+
+int redSiteCount(const BattleState& s) { return siteCountOf(s, kRedHeadquarters, kRedTown); }
 
 bool blueHasAUnit(const BattleState& s) {
   for (const auto& row : s.unitGrid)
@@ -201,21 +207,32 @@ bool blueHasAUnit(const BattleState& s) {
   return false;
 }
 
-// The cell a besieging unit makes for: the nearest blue headquarters or town, or, once blue has
-// none, blue's arsenal, where standing keeps blue from raising the unit that would keep it alive.
-QPoint siegeTarget(const BattleState& s, QPoint from) {
-  QPoint target = kBlueArsenal;
+// The nearest cell to `from` that `wanted` accepts, if any.
+template <class Wanted>
+std::optional<QPoint> nearestCell(QPoint from, Wanted wanted) {
+  std::optional<QPoint> nearest;
   int best = 1000;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column) {
-      const int kind = kindDigit(s.siteGrid[row][column]);
       const int distance = manhattanDistance(from.x(), from.y(), column, row);
-      if ((kind == kBlueHeadquarters || kind == kBlueTown) && distance < best) {
+      if (distance < best && wanted(QPoint(column, row))) {
         best = distance;
-        target = {column, row};
+        nearest = QPoint(column, row);
       }
     }
-  return target;
+  return nearest;
+}
+
+// The cell a besieging unit makes for: the nearest blue headquarters or town; once blue has
+// none, the nearest blue unit, which may otherwise hide in a corner for ever; with neither,
+// blue's arsenal, where standing keeps blue from raising the unit that would keep it alive.
+QPoint siegeTarget(const BattleState& s, QPoint from) {
+  const auto site = nearestCell(from, [&](QPoint cell) {
+    const int kind = kindDigit(s.siteAt(cell));
+    return kind == kBlueHeadquarters || kind == kBlueTown;
+  });
+  if (site) return *site;
+  return nearestCell(from, [&](QPoint cell) { return isBlueUnit(s.unitAt(cell)); }).value_or(kBlueArsenal);
 }
 
 // After a stalemate: the empty cell within reach that comes nearest to the siege target, when
@@ -228,9 +245,13 @@ std::optional<QPoint> besiege(const BattleState& s, const RedUnit& unit) {
 
 // Counts the passes that change nothing for either side; the siege, once begun, lasts.
 void watchForStalemate(BattleState& s, int redSitesBefore) {
+  ComputerMemory& memory = s.computer;
   const bool stalled = !blueHasAUnit(s) && redSiteCount(s) <= redSitesBefore;
-  s.computer.stalledPasses = stalled ? s.computer.stalledPasses + 1 : 0;
-  if (s.computer.stalledPasses >= kStalledPassesBeforeSiege) s.computer.besieging = true;
+  memory.stalledPasses = stalled ? memory.stalledPasses + 1 : 0;
+  const int sitesHeld = redSiteCount(s) * 100 + siteCountOf(s, kBlueHeadquarters, kBlueTown);
+  memory.quietPasses = sitesHeld == memory.sitesHeld ? memory.quietPasses + 1 : 0;
+  memory.sitesHeld = sitesHeld;
+  if (memory.stalledPasses >= kStalledPassesBeforeSiege || memory.quietPasses >= kQuietPassesBeforeSiege) memory.besieging = true;
 }
 
 // C. Where the unit goes: the first rule that gives a cell, in up to 8 attempts.
