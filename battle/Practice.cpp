@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "battle/BattleState.h"
+#include "battle/BoardGeometry.h"
 
 namespace cizhen {
 
 namespace {
 
 constexpr float kFullHealth = 100.0f;
+
+// A living blue unit whose cell holds it: only units in play are healed.
+bool standsOnBoard(const UnitRoster& blue, const BattleState& s, int slot) {
+  if (blue.wordIndex[slot] < 0 || !isOnBoard(blue.column[slot], blue.row[slot])) return false;
+  const int unit = s.unitGrid[blue.row[slot]][blue.column[slot]];
+  return isBlueUnit(unit) && slotOf(unit) == slot;
+}
 
 }  // namespace
 
@@ -33,7 +41,7 @@ void healWithGold(BattleState& s) {
   if (!isPracticeGame(s)) return;
   UnitRoster& blue = s.blueRoster;
   for (int slot = 0; slot < blue.slotLimit && blue.isSlot(slot) && s.blueGold > 0; ++slot) {
-    if (blue.wordIndex[slot] < 0) continue;
+    if (!standsOnBoard(blue, s, slot)) continue;
     // Whole gold only, never past full health.
     const int price = std::min(static_cast<int>((kFullHealth - blue.health[slot]) / kPracticeHealthPerGold), s.blueGold);
     s.blueGold -= price;

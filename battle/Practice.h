@@ -42,8 +42,8 @@ void startPracticeQuiz(BattleState& state);
 // A right answer to a new question in more-questions mode. True when it earned gold.
 bool rewardPracticeAnswer(BattleState& state);
 
-// Blue's gold after its soldier is bought heals its hurt units, in slot order, one gold for
-// kPracticeHealthPerGold points of health. Only on the practice level.
+// Blue's gold after its soldier is bought heals its hurt units on the board, in slot order, one
+// gold for kPracticeHealthPerGold points of health. Only on the practice level.
 void healWithGold(BattleState& state);
 
 }  // namespace cizhen

@@ -262,6 +262,48 @@ TEST(ComputerOpponent, ABlueUnitOnTheBoardKeepsTheCountAtZero) {
   EXPECT_FALSE(turn.h.state.computer.besieging);
 }
 
+// A front that no rule breaks: both sides keep units and no site changes hands, pass after
+// pass. After a hundred such passes red goes after blue's sites; a site changing hands starts
+// the count again. Games that end by themselves never come near the count.
+TEST(ComputerOpponent, AfterAHundredPassesWithoutASiteChangingHandsRedBesieges) {
+  struct Case {
+    const char* what;
+    int quietBefore;
+    bool siteChanges;
+    int quietAfter;
+    bool besieging;
+  };
+  const Case cases[] = {
+      {"one pass short", 98, false, 99, false},
+      {"the hundredth quiet pass", 99, false, 100, true},
+      {"a site changed hands", 99, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    ComputerTurn turn({0, 0, 5, 5, 5, 5});
+    turn.h.state.siteGrid[0][0] = 64;  // blue's town
+    turn.h.placeUnit(Side::Red, 0, 4, 6, 1);
+    turn.h.placeUnit(Side::Blue, 0, 9, 12);
+    turn.h.state.computer.quietPasses = c.quietBefore;
+    turn.h.state.computer.sitesHeld = c.siteChanges ? 2 : 1;  // no red site, one blue site
+    turn.play();
+    EXPECT_EQ(turn.h.state.computer.quietPasses, c.quietAfter) << c.what;
+    EXPECT_EQ(turn.h.state.computer.besieging, c.besieging) << c.what;
+    EXPECT_EQ(turn.h.state.computer.stalledPasses, 0) << c.what;  // blue has a unit
+  }
+}
+
+// Besieging a blue side that holds no site any more, red makes for the nearest blue unit, which
+// could otherwise hide in a corner for ever.
+TEST(ComputerOpponent, ABesiegingUnitMakesForTheLastBlueUnitWhenBlueHoldsNoSite) {
+  ComputerTurn turn({0, 0, 5, 5, 5, 5});  // a wandering step would go down, away from it
+  turn.h.placeUnit(Side::Red, 0, 4, 6, 1);
+  turn.h.placeUnit(Side::Blue, 0, 0, 0);
+  turn.h.state.computer.besieging = true;
+  turn.play();
+  const QPoint cell = turn.redCell(0);
+  EXPECT_LT(cell.x() + cell.y(), 4 + 6) << "nearer the blue unit";
+}
+
 // A red unit entering a site: every town and headquarters heals it to full health (and those
 // not red's are taken); forest and mountain heal nothing and make it rest 2 or 3 turns.
 struct EnterCase {

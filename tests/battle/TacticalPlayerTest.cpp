@@ -1,6 +1,7 @@
 // The tactical player on small boards set up by hand: it takes the fight it wins and leaves the
-// one it would lose, clears the arsenal, sends a hurt unit into a town; its forecast of a fight
-// is the real fight's outcome; and its quiz answers promote as the quiz window's do.
+// one it would lose, clears the arsenal, sends a hurt unit into a town, takes red's last town;
+// its forecast of a fight is the real fight's outcome; and its quiz answers promote as the quiz
+// window's do.
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,19 @@ TEST(TacticalPlayerTest, ClearsTheArsenalAndSendsAHurtUnitIntoATown) {
   EXPECT_EQ(board.state.unitAt(kBlueArsenal), 0) << "a new unit could not be raised";
   EXPECT_EQ(board.state.unitAt({3, 12}), unitCode(Side::Blue, 0, 1));
   EXPECT_EQ(board.state.blueRoster.health[1], 100.0f);
+}
+
+// Red's last asset is an empty town beside a blue unit: taking it leaves nothing to go for,
+// which must count as the best place to be, not as the farthest from everything.
+TEST(TacticalPlayerTest, TakesRedsLastEmptyTown) {
+  for (int site : {22, 11}) {  // a red town; red's headquarters
+    Board board;
+    board.state.siteGrid[5][5] = site;
+    board.put(Side::Blue, 0, {5, 6}, 0, 0, 100.0f);
+    TacticalPlayer(1).playTurn(board.battle);
+    EXPECT_EQ(board.state.unitAt({5, 5}), unitCode(Side::Blue, 0, 0)) << site;
+    EXPECT_EQ(kindDigit(board.state.siteGrid[5][5]), kBlueTown) << site;
+  }
 }
 
 TEST(TacticalPlayerTest, DoesNotStepNextToARedUnitThatWouldKillIt) {

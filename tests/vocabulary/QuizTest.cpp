@@ -6,6 +6,7 @@
 #include <QDir>
 #include <set>
 
+#include "battle/Practice.h"
 #include "platform/Cp936.h"
 #include "support/BattleHarness.h"
 #include "vocabulary/MissedWords.h"
@@ -418,7 +419,8 @@ TEST_F(QuizTest, OnThePracticeLevelRightAnswersInMoreQuestionsModePayGold) {
     bool right;
     int goldAfterSeven;
   };
-  for (const Case& c : {Case{0, true, 10 + 5 * 3}, Case{0, false, 10}, Case{1, true, 10}}) {
+  const int paid = kPracticeAnswersPaid * kPracticeGoldPerAnswer;
+  for (const Case& c : {Case{0, true, 10 + paid}, Case{0, false, 10}, Case{1, true, 10}}) {
     h.state.opponent = Opponent::Computer;
     h.state.difficulty = c.difficulty;
     h.state.blueGold = 10;
@@ -429,7 +431,29 @@ TEST_F(QuizTest, OnThePracticeLevelRightAnswersInMoreQuestionsModePayGold) {
     open();  // the next opening pays again
     quiz.toggleMoreQuestions();
     quiz.answer(quiz.rightChoice);
-    EXPECT_EQ(h.state.blueGold, c.goldAfterSeven + (c.difficulty == 0 ? 3 : 0)) << "after reopening, difficulty " << c.difficulty;
+    EXPECT_EQ(h.state.blueGold, c.goldAfterSeven + (c.difficulty == 0 ? kPracticeGoldPerAnswer : 0))
+        << "after reopening, difficulty " << c.difficulty;
+  }
+}
+
+// The unit question's answer is on the page when the player switches more-questions mode on: on
+// the practice level a new question comes at once, without a wait, and only its answer pays; the
+// shown question answered again pays nothing. On the other levels the switch asks nothing.
+TEST_F(QuizTest, OnThePracticeLevelOnlyANewQuestionPays) {
+  for (int difficulty : {0, 1}) {
+    h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
+    h.state.opponent = Opponent::Computer;
+    h.state.difficulty = difficulty;
+    h.state.blueGold = 10;
+    h.pause.totalMilliseconds = 0;
+    open();
+    quiz.answer(quiz.rightChoice);  // the unit question: promotes, pays nothing
+    const QList<QByteArray> answered = page.lines;
+    quiz.toggleMoreQuestions();
+    EXPECT_EQ(page.lines != answered, difficulty == 0) << "a new question on the page, difficulty " << difficulty;
+    EXPECT_EQ(h.pause.totalMilliseconds, 0) << difficulty;
+    quiz.answer(quiz.rightChoice);
+    EXPECT_EQ(h.state.blueGold, 10 + (difficulty == 0 ? kPracticeGoldPerAnswer : 0)) << difficulty;
   }
 }
 

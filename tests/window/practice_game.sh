@@ -2,9 +2,11 @@
 # A practice game in the real window: import a sample word list, choose "练习" on the start
 # window, open a new game, pass until the quiz comes, switch on "多出题" and answer two
 # questions (the caption counts each wait down, and the next question comes after it), leave
-# the quiz and play on. Checks that the practice level's small army and its gold look as their
-# reference picture after the first pass, that the quiz comes, that its waits run (the caption
-# counts them down) and end with the next question, and that the game goes on after the quiz.
+# the quiz and pass on until the match is decided. Checks that the practice level's small army,
+# its gold and the strip's sites and passes left look as their reference picture after the
+# first pass, that the quiz comes, that its waits run (the caption counts them down) and end
+# with the next question, that the game goes on after the quiz, and that the match ends with
+# the box that tells the result by its last pass.
 set -euo pipefail
 game=$1 grab=$2 words=$3
 source "$(dirname "$0")/common.sh" "$@"
@@ -51,11 +53,23 @@ leave_quiz() {
   settle "$battle" "${address_box[@]}"
 }
 leave_quiz
-for turn in 1 2 3; do
-  battle_shows > /dev/null || break
+# shows_end_box: the silver box that says who won covers the middle of the board.
+shows_end_box() {
+  local silver
+  read -r _ _ silver < <("$grab" "$out/end-look.png" "$battle" c0c0c0 200 200 400 150 2>/dev/null) || return 1
+  (( silver > 40000 ))
+}
+# Pass on to the end: the match is decided by its sixtieth pass at the latest.
+ended=0
+for turn in $(seq 1 70); do
+  battle_shows > /dev/null || { echo "the battle window closed without the end box"; exit 1; }
   pass "$turn after the quiz"
   if quiz=$(quiz_shows); then leave_quiz; fi                          # it comes again
+  if shows_end_box; then ended=$turn; break; fi
 done
-"$grab" "$out/practice-after-quiz.png" > /dev/null
-kill -0 $pid 2>/dev/null || { echo "the game did not survive the quiz"; exit 1; }
-echo "practice game ok; screenshots in $out"
+"$grab" "$out/practice-end.png" > /dev/null
+rm -f "$out/end-look.png"
+(( ended > 0 )) || { echo "the practice match was not decided within 70 passes after the quiz"; exit 1; }
+wait_until_gone "$battle" "the battle window to close at the end of the match"
+kill -0 $pid 2>/dev/null || { echo "the program did not survive the end of the match"; exit 1; }
+echo "practice match decided $ended passes after the quiz; screenshots in $out"

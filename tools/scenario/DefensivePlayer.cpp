@@ -12,9 +12,9 @@ namespace cizhen {
 
 namespace {
 
-constexpr int kFirstHomeRow = 7;       // blue's half, the middle row included
-constexpr int kPushFromPass = 40;      // then the spare units go for red's sites
-constexpr float kHealBelow = 45.0f;    // a unit this hurt goes into a town
+constexpr int kFirstHomeRow = 7;     // blue's half, the middle row included
+constexpr int kPushFromPass = 40;    // then the spare units go for red's sites
+constexpr float kHealBelow = 45.0f;  // a unit this hurt goes into a town
 constexpr float kWinningMargin = 10.0f;
 
 QPoint cellOf(const UnitRoster& roster, int slot) { return {roster.column[slot], roster.row[slot]}; }

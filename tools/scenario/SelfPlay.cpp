@@ -81,7 +81,8 @@ BlueScript makeBlueScript(BluePlayer which, std::uint32_t seed, BattleContext& b
 }
 
 void traceBoard(const BattleState& s, int pass) {
-  std::fprintf(stderr, "pass %d gold red=%d blue=%d stalled=%d besieging=%d\n", pass, s.redGold, s.blueGold, s.computer.stalledPasses, s.computer.besieging);
+  std::fprintf(stderr, "pass %d gold red=%d blue=%d stalled=%d besieging=%d\n", pass, s.redGold, s.blueGold, s.computer.stalledPasses,
+               s.computer.besieging);
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const int site = kindDigit(s.siteGrid[row][column]);

@@ -1,0 +1,135 @@
+// The practice level's own rules: how its match is decided, what the strip counts, the
+// computer's slower pace and the gold that heals. None of them touch the other levels or a
+// network game.
+
+#include <gtest/gtest.h>
+
+#include "battle/BoardGeometry.h"
+#include "battle/Practice.h"
+#include "battle/PracticeMatch.h"
+#include "support/BattleHarness.h"
+
+namespace cizhen {
+namespace {
+
+using testing::BattleHarness;
+
+constexpr QPoint kRedHeadquartersCell{5, 0};
+
+// A bare board with red's headquarters, one town a side and a neutral town.
+struct PracticeBoard {
+  explicit PracticeBoard(int difficulty = kPracticeDifficulty, Opponent opponent = Opponent::Computer) {
+    h.state.difficulty = difficulty;
+    h.state.opponent = opponent;
+    h.state.blueRoster.slotLimit = kBlueSlots;
+    h.state.siteAt(kRedHeadquartersCell) = 10 + kRedHeadquarters;
+    h.state.siteAt({2, 2}) = 20 + kRedTown;
+    h.state.siteAt({5, 14}) = 30 + kBlueHeadquarters;
+    h.state.siteAt({7, 12}) = 40 + kBlueTown;
+    h.state.siteAt({1, 7}) = 650 + kNeutralTown;
+  }
+  void capture(QPoint cell, Side by) { h.state.siteAt(cell) = siteAfterCapture(h.state.siteAt(cell), by); }
+  BattleHarness h;
+};
+
+TEST(PracticeTest, TakingRedsHeadquartersWinsAtOnceOnThePracticeLevelOnly) {
+  struct Case {
+    int difficulty;
+    Opponent opponent;
+    bool ends;
+  };
+  for (const Case& c : {Case{0, Opponent::Computer, true}, Case{1, Opponent::Computer, false}, Case{3, Opponent::Computer, false},
+                        Case{0, Opponent::NetworkFirstMover, false}}) {
+    PracticeBoard board(c.difficulty, c.opponent);
+    board.capture({2, 2}, Side::Blue);  // a red town is not enough
+    EXPECT_FALSE(judgeHeadquartersTaken(board.h.state));
+    board.capture(kRedHeadquartersCell, Side::Blue);
+    EXPECT_EQ(judgeHeadquartersTaken(board.h.state), c.ends) << c.difficulty;
+    EXPECT_EQ(board.h.state.result.redGone, c.ends) << c.difficulty;
+    EXPECT_FALSE(board.h.state.result.blueGone);
+  }
+}
+
+// After the last pass the side with more sites wins; a tie goes to red; neutral towns count for
+// nobody; before the last pass, and on the other levels, nothing is decided.
+TEST(PracticeTest, TheLastPassGoesToTheSideWithMoreSites) {
+  struct Case {
+    const char* what;
+    int pass;
+    int difficulty;
+    int blueTakes;  // red towns blue has taken (0 or 1)
+    int redTakes;   // blue towns red has taken (0 or 1)
+    bool decided;
+    bool blueWins;
+  };
+  const Case cases[] = {
+      {"tie goes to red", kPracticePasses, 0, 0, 0, true, false}, {"one more site wins", kPracticePasses, 0, 1, 0, true, true},
+      {"red one more", kPracticePasses, 0, 0, 1, true, false},    {"a pass early", kPracticePasses - 1, 0, 1, 0, false, false},
+      {"another level", kPracticePasses, 1, 1, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    PracticeBoard board(c.difficulty);
+    if (c.blueTakes) board.capture({2, 2}, Side::Blue);
+    if (c.redTakes) board.capture({7, 12}, Side::Red);
+    board.h.state.passCount = c.pass;
+    const SiteCount sites = countSites(board.h.state);
+    EXPECT_EQ(sites.red, 2 - c.blueTakes + c.redTakes) << c.what;
+    EXPECT_EQ(sites.blue, 2 + c.blueTakes - c.redTakes) << c.what;
+    EXPECT_EQ(judgeLastPass(board.h.state), c.decided) << c.what;
+    EXPECT_EQ(board.h.state.result.redGone, c.decided && c.blueWins) << c.what;
+    EXPECT_EQ(board.h.state.result.blueGone, c.decided && !c.blueWins) << c.what;
+  }
+}
+
+TEST(PracticeTest, TheStripCountsThePassesLeftDownToNought) {
+  PracticeBoard board;
+  for (const auto& [pass, left] :
+       {std::pair{0, kPracticePasses}, {1, kPracticePasses - 1}, {kPracticePasses, 0}, {kPracticePasses + 5, 0}}) {
+    board.h.state.passCount = pass;
+    EXPECT_EQ(practicePassesLeft(board.h.state), left) << pass;
+  }
+}
+
+TEST(PracticeTest, TheComputerRaisesAndPromotesOnEverySecondPassHereOnly) {
+  for (int difficulty : {0, 1, 2, 3}) {
+    PracticeBoard board(difficulty);
+    for (int pass = 0; pass < 6; ++pass) {
+      board.h.state.passCount = pass;
+      const bool expected = difficulty != 0 || pass % kPracticeComputerPasses == 0;
+      EXPECT_EQ(computerRaisesThisPass(board.h.state), expected) << difficulty << " pass " << pass;
+      EXPECT_EQ(computerPromotesThisPass(board.h.state), expected) << difficulty << " pass " << pass;
+    }
+    EXPECT_EQ(computerArmyRows(board.h.state), difficulty == 0 ? kPracticeArmyRows : 12);
+  }
+}
+
+// Gold left after the soldier heals hurt units in slot order, whole gold only, never past full
+// health, and never on the other levels.
+TEST(PracticeTest, GoldLeftOverHealsHurtUnitsInSlotOrder) {
+  struct Case {
+    int difficulty;
+    int gold;
+    float health0, health1;
+    int goldAfter;
+    float after0, after1;
+  };
+  const Case cases[] = {
+      {0, 100, 60.0f, 90.0f, 100 - 20 - 5, 100.0f, 100.0f},
+      {0, 12, 60.0f, 90.0f, 0, 84.0f, 90.0f},
+      {0, 30, 99.0f, 100.0f, 30, 99.0f, 100.0f},  // less than one gold's worth missing
+      {1, 100, 60.0f, 90.0f, 100, 60.0f, 90.0f},
+  };
+  for (const Case& c : cases) {
+    PracticeBoard board(c.difficulty);
+    board.h.placeUnit(Side::Blue, 0, 3, 10, 0, 0, c.health0);
+    board.h.placeUnit(Side::Blue, 1, 4, 10, 0, 1, c.health1);
+    board.h.state.blueGold = c.gold;
+    healWithGold(board.h.state);
+    EXPECT_EQ(board.h.state.blueGold, c.goldAfter) << c.difficulty << " " << c.gold;
+    EXPECT_FLOAT_EQ(board.h.state.blueRoster.health[0], c.after0) << c.difficulty << " " << c.gold;
+    EXPECT_FLOAT_EQ(board.h.state.blueRoster.health[1], c.after1) << c.difficulty << " " << c.gold;
+  }
+}
+
+}  // namespace
+}  // namespace cizhen
