@@ -86,9 +86,9 @@ struct BattleState {
   int sendDelayMs = 0;
   // The local clicks of this turn that the other machine replays: the move sent at the pass.
   MoveRecord outgoingMove;
-  int difficulty = 1;           // 1 to 3: the size of the computer's first army; 0 the practice level
-  int practiceAnswersPaid = 0;  // practice level: right answers paid since the quiz opened
-  int blueWordDirection = 0;    // below 5 blue words count up, else down
+  int difficulty = 1;            // 1 to 3: the size of the computer's first army; 0 the practice level
+  int practiceAnswersGiven = 0;  // practice level: more-questions answers since the quiz opened
+  int blueWordDirection = 0;     // below 5 blue words count up, else down
   ComputerMemory computer;
   int year = 0;
   UnitRoster redRoster{kRedSlots};

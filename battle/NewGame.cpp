@@ -82,7 +82,7 @@ void resetBattle(BattleState& s, Opponent opponent) {
   s.computer.stalledPasses = 0;
   s.computer.quietPasses = 0;
   s.computer.sitesHeld = -1;
-  s.practiceAnswersPaid = 0;
+  s.practiceAnswersGiven = 0;
   s.result = GameResult{};
   s.computer.besieging = false;
 }

@@ -28,11 +28,12 @@ bool computerRaisesThisPass(const BattleState& s) { return !isPracticeGame(s) ||
 
 int computerArmyRows(const BattleState& s) { return isPracticeGame(s) ? kPracticeArmyRows : 12; }
 
-void startPracticeQuiz(BattleState& s) { s.practiceAnswersPaid = 0; }
+void startPracticeQuiz(BattleState& s) { s.practiceAnswersGiven = 0; }
 
-bool rewardPracticeAnswer(BattleState& s) {
-  if (!isPracticeGame(s) || s.practiceAnswersPaid >= kPracticeAnswersPaid) return false;
-  ++s.practiceAnswersPaid;
+bool rewardPracticeAnswer(BattleState& s, bool right) {
+  if (!isPracticeGame(s) || s.practiceAnswersGiven >= kPracticeAnswersPaid) return false;
+  ++s.practiceAnswersGiven;
+  if (!right) return false;
   s.blueGold = std::min(s.blueGold + kPracticeGoldPerAnswer, kGoldCap);
   return true;
 }

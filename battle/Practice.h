@@ -5,7 +5,7 @@
 // - The computer starts small and in its own half: a first army of 1 to 9 units in rows 0 to
 //   5 and 10 gold; it raises a unit and takes its two free promotions only every second pass.
 // - Words pay: the unit question promotes as on every level, and each time the quiz opens the
-//   first right answers to new questions in more-questions mode (多出题) earn blue gold.
+//   first answers to new questions in more-questions mode (多出题) earn blue gold when right.
 // - Gold heals: after buying its soldier blue spends the gold it has left on its hurt units,
 //   so gold earned late in the match still counts.
 // - Blue wins at once by taking red's headquarters; at the end of the last pass the side that
@@ -36,11 +36,13 @@ bool computerRaisesThisPass(const BattleState& state);
 // the middle rows on the other levels.
 int computerArmyRows(const BattleState& state);
 
-// The quiz opens: the count of paid answers starts again.
+// The quiz opens: the count of answers starts again.
 void startPracticeQuiz(BattleState& state);
 
-// A right answer to a new question in more-questions mode. True when it earned gold.
-bool rewardPracticeAnswer(BattleState& state);
+// An answer to a new question in more-questions mode. Only the first kPracticeAnswersPaid
+// answers of an opening count, right or wrong, so that answering on until enough guesses hit
+// buys nothing; the right ones among them earn gold. True when this one did.
+bool rewardPracticeAnswer(BattleState& state, bool right);
 
 // Blue's gold after its soldier is bought heals its hurt units on the board, in slot order, one
 // gold for kPracticeHealthPerGold points of health. Only on the practice level.

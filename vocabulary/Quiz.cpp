@@ -170,6 +170,8 @@ void Quiz::evaluate(int given) {
   givenAnswer = given;
   // A question whose answer the page has shown already is no test of the word any more.
   const bool newQuestion = !std::exchange(answerShown_, true);
+  // On the practice level the first answers in more-questions mode pay when right.
+  const bool paid = moreQuestionsMode() && newQuestion && given != 0 && rewardPracticeAnswer(s_.battle, given == rightChoice);
   s_.page.append(" ");
   const bool right = given == rightChoice && given != 0;
   for (int n = 1; n <= 4; ++n) {
@@ -181,9 +183,7 @@ void Quiz::evaluate(int given) {
     s_.page.append(cp936("  OK!  你很聪明哟！ "));
     // Only the unit question promotes, and only a unit that can still rise.
     if (tiedToUnit_ && !moreQuestionsMode()) s_.page.append(kTwoBlanks + words.word[questionWord] + promotionLine(promoteUnit()));
-    // On the practice level a word known in more-questions mode buys units.
-    if (moreQuestionsMode() && newQuestion && rewardPracticeAnswer(s_.battle))
-      s_.page.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
+    if (paid) s_.page.append(cp936("  练习奖励：蓝金 +") + number(kPracticeGoldPerAnswer));
   } else if (given != 0) {
     s_.page.append(cp936("  可惜！你还要多努力！ "));
     keepMissedWord();

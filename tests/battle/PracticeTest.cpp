@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/BoardGeometry.h"
 #include "battle/Practice.h"
 #include "battle/PracticeMatch.h"
@@ -100,6 +102,33 @@ TEST(PracticeTest, TheComputerRaisesAndPromotesOnEverySecondPassHereOnly) {
       EXPECT_EQ(computerPromotesThisPass(board.h.state), expected) << difficulty << " pass " << pass;
     }
     EXPECT_EQ(computerArmyRows(board.h.state), difficulty == 0 ? kPracticeArmyRows : 12);
+  }
+}
+
+// Only the first answers of an opening count, right or wrong: answering on until enough
+// guesses hit buys nothing more. Reopening the quiz counts again; other levels never pay.
+TEST(PracticeTest, OnlyTheFirstAnswersOfAnOpeningPayWhenRight) {
+  struct Case {
+    const char* what;
+    int difficulty;
+    std::vector<bool> answers;
+    int goldAfter;
+  };
+  const Case cases[] = {
+      {"all right", 0, {true, true, true, true}, 10 + kPracticeAnswersPaid * kPracticeGoldPerAnswer},
+      {"a miss uses an answer", 0, {false, true, true, true}, 10 + (kPracticeAnswersPaid - 1) * kPracticeGoldPerAnswer},
+      {"misses first", 0, {false, false, true, true}, 10},
+      {"another level", 1, {true, true}, 10},
+  };
+  static_assert(kPracticeAnswersPaid == 2, "the cases count two paid answers");
+  for (const Case& c : cases) {
+    PracticeBoard board(c.difficulty);
+    board.h.state.blueGold = 10;
+    startPracticeQuiz(board.h.state);
+    for (bool right : c.answers) rewardPracticeAnswer(board.h.state, right);
+    EXPECT_EQ(board.h.state.blueGold, c.goldAfter) << c.what;
+    startPracticeQuiz(board.h.state);
+    EXPECT_EQ(rewardPracticeAnswer(board.h.state, true), c.difficulty == 0) << c.what << ", after reopening";
   }
 }
 
