@@ -38,6 +38,8 @@ bool rewardPracticeAnswer(BattleState& s, bool right) {
   return true;
 }
 
+int practiceAnswersLeft(const BattleState& s) { return std::max(kPracticeAnswersPaid - s.practiceAnswersGiven, 0); }
+
 void healWithGold(BattleState& s) {
   if (!isPracticeGame(s)) return;
   UnitRoster& blue = s.blueRoster;

@@ -44,6 +44,9 @@ void startPracticeQuiz(BattleState& state);
 // buys nothing; the right ones among them earn gold. True when this one did.
 bool rewardPracticeAnswer(BattleState& state, bool right);
 
+// The answers of this opening that still count.
+int practiceAnswersLeft(const BattleState& state);
+
 // Blue's gold after its soldier is bought heals its hurt units on the board, in slot order, one
 // gold for kPracticeHealthPerGold points of health. Only on the practice level.
 void healWithGold(BattleState& state);

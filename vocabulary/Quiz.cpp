@@ -24,6 +24,11 @@ const QByteArray& refused() {
   return text;
 }
 
+// After a counted answer on the practice level: how many more answers of this opening pay.
+QByteArray practiceAnswersNote(int left) {
+  return left > 0 ? cp936("  本次还有") + QByteArray::number(left) + cp936("题有奖") : cp936("  本次有奖的题已答完");
+}
+
 QByteArray number(int value) { return QByteArray::number(value); }
 
 const QByteArray& choiceSeparator() {
@@ -56,6 +61,7 @@ void Quiz::openQuiz(Opponent opponent) {
   quizTexts.fill(kTwoBlanks);
   tiedToUnit_ = false;
   answerShown_ = false;
+  answeredWords_.reset();
   s_.page.clear();
   askable_.clear();
   for (int slot = 0; slot < WordTable::kSlots; ++slot)
@@ -168,10 +174,14 @@ void Quiz::answer(int choice) {
 void Quiz::evaluate(int given) {
   const WordTable& words = s_.words;
   givenAnswer = given;
-  // A question whose answer the page has shown already is no test of the word any more.
-  const bool newQuestion = !std::exchange(answerShown_, true);
+  // A question whose answer the page has shown already, or a word answered earlier in this
+  // opening, is no test of the word any more.
+  const bool known = WordTable::isSlot(questionWord) && answeredWords_.test(questionWord);
+  const bool newQuestion = !std::exchange(answerShown_, true) && !known;
+  if (WordTable::isSlot(questionWord)) answeredWords_.set(questionWord);
   // On the practice level the first answers in more-questions mode pay when right.
-  const bool paid = moreQuestionsMode() && newQuestion && given != 0 && rewardPracticeAnswer(s_.battle, given == rightChoice);
+  const bool counted = moreQuestionsMode() && newQuestion && given != 0 && isPracticeGame(s_.battle) && practiceAnswersLeft(s_.battle) > 0;
+  const bool paid = counted && rewardPracticeAnswer(s_.battle, given == rightChoice);
   s_.page.append(" ");
   const bool right = given == rightChoice && given != 0;
   for (int n = 1; n <= 4; ++n) {
@@ -189,6 +199,7 @@ void Quiz::evaluate(int given) {
     keepMissedWord();
   }
   s_.page.append(" ");
+  if (counted) s_.page.append(practiceAnswersNote(practiceAnswersLeft(s_.battle)));
   s_.page.append(cp936("  注意写法： ") + words.word[questionWord]);
 }
 

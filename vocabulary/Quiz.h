@@ -6,14 +6,15 @@
 
 #include <QByteArray>
 #include <array>
+#include <bitset>
 #include <vector>
 
 #include "battle/Opponent.h"
+#include "battle/WordTable.h"
 
 namespace cizhen {
 
 struct BattleState;
-struct WordTable;
 class MissedWords;
 class Pause;
 class RandomSource;
@@ -92,6 +93,8 @@ class Quiz {
   Side playerSide_ = Side::Blue;  // the side of the player the quiz promotes
   bool tiedToUnit_ = false;       // the question is about the word of a unit in unitSlot
   bool answerShown_ = false;      // the page shows the answer to the question asked last
+  // The words whose answers this opening of the quiz has shown: asked again, they test nothing.
+  std::bitset<WordTable::kSlots> answeredWords_;
   // The slots that hold both a word and a meaning, in slot order: questions and choices are
   // drawn from these only, so the quiz never shows a blank. With all fifty filled, a draw
   // over them is the plain draw over the fifty slots.

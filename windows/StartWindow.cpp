@@ -114,7 +114,12 @@ void StartWindow::buildControls(QWidget* client) {
       difficultyButtons_->addButton(button, difficulty);
     }
   }
-  findChild<QPushButton*>(QStringLiteral("Button6"))->setToolTip(QStringLiteral("难度0：练习。和电脑下，答对“多出题”的题可得金币"));
+  findChild<QPushButton*>(QStringLiteral("Button6"))
+      ->setToolTip(QStringLiteral("难度0：练习。和电脑下，%1回合定胜负：攻下红方总部即胜，否则据点多者胜（相同算红方胜）；"
+                                  "每次“多出题”的前%2题答对各得%3金币")
+                       .arg(kPracticePasses)
+                       .arg(kPracticeAnswersPaid)
+                       .arg(kPracticeGoldPerAnswer));
   // The board font, named in itself under "字体".
   fontName_ = place(new QLabel(client), "FontName", {480, 379, 97, 20}, look(13, kDarkGreen));
   fontName_->setAlignment(Qt::AlignCenter);
@@ -173,8 +178,9 @@ void StartWindow::choosePractice() {
 
 QString StartWindow::practiceStatus() const {
   // Unlike the other levels this one changes the rules, so the player is told what it does.
-  return !isNetworkGame(options_.opponentChoice) ? QStringLiteral("  练习：答对“多出题”的题可得金币")
-                                                 : QStringLiteral("  练习只用于和电脑下");
+  return !isNetworkGame(options_.opponentChoice)
+             ? QStringLiteral("  练习：%1回合内攻下红方总部或据点多者胜；“多出题”答对可得金币").arg(kPracticePasses)
+             : QStringLiteral("  练习只用于和电脑下");
 }
 
 void StartWindow::chooseOpponent() {

@@ -437,8 +437,9 @@ TEST_F(QuizTest, OnThePracticeLevelRightAnswersInMoreQuestionsModePayGold) {
 }
 
 // The unit question's answer is on the page when the player switches more-questions mode on: on
-// the practice level a new question comes at once, without a wait, and only its answer pays; the
-// shown question answered again pays nothing. On the other levels the switch asks nothing.
+// the practice level a new question comes at once, without a wait, and only its answer pays (if
+// its word is not the unit's); the shown question answered again pays nothing. On the other
+// levels the switch asks nothing.
 TEST_F(QuizTest, OnThePracticeLevelOnlyANewQuestionPays) {
   for (int difficulty : {0, 1}) {
     h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
@@ -452,9 +453,34 @@ TEST_F(QuizTest, OnThePracticeLevelOnlyANewQuestionPays) {
     quiz.toggleMoreQuestions();
     EXPECT_EQ(page.lines != answered, difficulty == 0) << "a new question on the page, difficulty " << difficulty;
     EXPECT_EQ(h.pause.totalMilliseconds, 0) << difficulty;
+    const bool newWord = quiz.questionWord != 1;  // a draw may ask the unit's word again
     quiz.answer(quiz.rightChoice);
-    EXPECT_EQ(h.state.blueGold, 10 + (difficulty == 0 ? kPracticeGoldPerAnswer : 0)) << difficulty;
+    EXPECT_EQ(h.state.blueGold, 10 + (difficulty == 0 && newWord ? kPracticeGoldPerAnswer : 0)) << difficulty;
   }
+}
+
+// A random source that draws the same word for every question: a word answered once in an
+// opening, asked again, neither pays nor uses up one of the paid answers.
+class QuizOfOneWord : public QuizTest {
+ protected:
+  QuizOfOneWord() : QuizTest(std::make_unique<testing::ScriptedRandom>()) {}
+};
+
+TEST_F(QuizOfOneWord, AWordAnsweredInThisOpeningPaysNoMore) {
+  h.state.opponent = Opponent::Computer;
+  h.state.difficulty = kPracticeDifficulty;
+  h.state.blueGold = 10;
+  open();
+  quiz.toggleMoreQuestions();
+  quiz.answer(quiz.rightChoice);
+  EXPECT_EQ(h.state.blueGold, 10 + kPracticeGoldPerAnswer);
+  for (int again = 0; again < 3; ++again) quiz.answer(quiz.rightChoice);  // the same word each time
+  EXPECT_EQ(h.state.blueGold, 10 + kPracticeGoldPerAnswer);
+  EXPECT_FALSE(page.has("  练习奖励：蓝金 +5"));
+  open();  // a new opening: the word is new to it
+  quiz.toggleMoreQuestions();
+  quiz.answer(quiz.rightChoice);
+  EXPECT_EQ(h.state.blueGold, 10 + 2 * kPracticeGoldPerAnswer);
 }
 
 // Rest turns (the hundreds of the rank) keep a grade-3 unit from gaining a level, at any level
