@@ -4,6 +4,8 @@
 // The normal end, a side with nothing left, still holds. What the status strip shows of it
 // comes from here too.
 
+#include <QByteArray>
+
 namespace cizhen {
 
 struct BattleState;
@@ -26,5 +28,10 @@ bool judgeHeadquartersTaken(BattleState& state);
 // At the end of a pass: after the last pass the side with more sites wins. True when it ended
 // the match here.
 bool judgeLastPass(BattleState& state);
+
+// Why a practice match ended, in cp936, for the box that tells the result: red's headquarters
+// taken, or the sites counted after the last pass. Empty for a game that ended otherwise, or is
+// no practice match.
+QByteArray practiceEndReason(const BattleState& state);
 
 }  // namespace cizhen

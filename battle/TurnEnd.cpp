@@ -67,7 +67,8 @@ void redrawBoard(const BoardView& view) {
 // The rest of the pass still runs.
 void endGameWhenASideIsGone(BattleContext& battle) {
   const bool localIsRed = localSide(battle.state.opponent) == Side::Red;
-  showEndOfGame(battle, battle.sound, battle.pause, battle.state.result, localIsRed, [&] { battle.window.requestClose(); });
+  showEndOfGame(battle, battle.sound, battle.pause, battle.state.result, localIsRed, practiceEndReason(battle.state),
+                [&] { battle.window.requestClose(); });
 }
 
 int& goldOf(BattleState& s, Side side) { return side == Side::Red ? s.redGold : s.blueGold; }

@@ -14,10 +14,15 @@ namespace {
 
 constexpr int kEndOfGamePauseMs = 4999;
 
-void showEndOfGameBox(Canvas& canvas, SoundPlayer& sound, Pause& pause, bool won) {
+void showEndOfGameBox(Canvas& canvas, SoundPlayer& sound, Pause& pause, bool won, const QByteArray& reason) {
   canvas.setBrushColor(colours::kSilver);
   canvas.fillRect(200, 200, 600, 350);
   canvas.textOut(250, 250, cp936(won ? "真聪明！你胜了！" : "努力哟！你输了！"));
+  if (!reason.isEmpty()) {
+    canvas.setFontSize(14);
+    canvas.textOut(250, 310, reason);
+    canvas.setFontSize(30);
+  }
   sound.play(won ? sounds::kBlackWins : sounds::kWhiteWins);
   pause.wait(kEndOfGamePauseMs);
 }
@@ -25,16 +30,16 @@ void showEndOfGameBox(Canvas& canvas, SoundPlayer& sound, Pause& pause, bool won
 }  // namespace
 
 void showEndOfGame(const BoardView& view, SoundPlayer& sound, Pause& pause, const GameResult& result, bool localIsRed,
-                   const std::function<void()>& afterEachBox) {
+                   const QByteArray& reason, const std::function<void()>& afterEachBox) {
   Canvas& canvas = view.canvas;
   canvas.setFontSize(30);
   canvas.setFontColor(colours::kRed);
   if (result.redGone) {
-    showEndOfGameBox(canvas, sound, pause, !localIsRed);
+    showEndOfGameBox(canvas, sound, pause, !localIsRed, reason);
     afterEachBox();
   }
   if (result.blueGone) {
-    showEndOfGameBox(canvas, sound, pause, localIsRed);
+    showEndOfGameBox(canvas, sound, pause, localIsRed, reason);
     afterEachBox();
   }
   canvas.setFontSize(11);

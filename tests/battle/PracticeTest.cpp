@@ -83,6 +83,25 @@ TEST(PracticeTest, TheLastPassGoesToTheSideWithMoreSites) {
   }
 }
 
+// The box that ends a practice match says why; other games' boxes say nothing more.
+TEST(PracticeTest, TheEndBoxSaysWhyTheMatchEnded) {
+  PracticeBoard taken;
+  taken.capture(kRedHeadquartersCell, Side::Blue);
+  EXPECT_TRUE(practiceEndReason(taken.h.state).isEmpty()) << "not over yet";
+  judgeHeadquartersTaken(taken.h.state);
+  EXPECT_EQ(practiceEndReason(taken.h.state), cp936("蓝方攻下了红方总部"));
+
+  PracticeBoard counted;
+  counted.h.state.passCount = kPracticePasses;
+  judgeLastPass(counted.h.state);
+  EXPECT_EQ(practiceEndReason(counted.h.state), cp936("第60回合结束：据点 蓝2 红2，相同算红方胜"));
+
+  PracticeBoard otherLevel(1);
+  otherLevel.capture(kRedHeadquartersCell, Side::Blue);
+  otherLevel.h.state.result.redGone = true;
+  EXPECT_TRUE(practiceEndReason(otherLevel.h.state).isEmpty());
+}
+
 TEST(PracticeTest, TheStripCountsThePassesLeftDownToNought) {
   PracticeBoard board;
   for (const auto& [pass, left] :

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# cizhen-tool simulate: the tactical player plays the same games again for the same seeds, the
-# quiz options are taken and bad values refused, numbers out of range are refused, the summary
+# cizhen-tool simulate: the players that play to win play the same games again for the same
+# seeds, practice matches are all decided by their last pass, the quiz options are taken and bad
+# values refused, numbers out of range are refused, the summary
 # line keeps its fields in their order, and a missing word list stops the run instead of
 # playing games without words.
 set -euo pipefail
@@ -16,13 +17,25 @@ summary='^games=[0-9]+ red=[0-9]+ blue=[0-9]+ unfinished=[0-9]+ passes=[0-9]+ br
 diff <(grep '^game ' "$work/default") <(grep '^game ' "$work/random")
 tail -n 1 "$work/default" | grep -Eq "$summary" || { echo "summary line:"; tail -n 1 "$work/default"; exit 1; }
 
-# The tactical player, answering through the real quiz, plays each seed the same way twice.
-for right in 100 20; do
-  "$tool" simulate --games 4 --seed 3 --player tactical --quiz-right $right 2>/dev/null > "$work/first"
-  "$tool" simulate --games 4 --seed 3 --player tactical --quiz-right $right 2>/dev/null > "$work/second"
-  diff <(grep '^game ' "$work/first") <(grep '^game ' "$work/second")
-  [[ $(grep -c '^game ' "$work/first") -eq 4 ]] || { echo "tactical: not 4 games"; exit 1; }
-  tail -n 1 "$work/first" | grep -Eq "$summary" || { echo "tactical summary line:"; tail -n 1 "$work/first"; exit 1; }
+# Each player that plays to win, answering through the real quiz, plays each seed the same way
+# twice.
+for player in tactical greedy forward defensive; do
+  for right in 100 20; do
+    "$tool" simulate --games 4 --seed 3 --player $player --quiz-right $right 2>/dev/null > "$work/first"
+    "$tool" simulate --games 4 --seed 3 --player $player --quiz-right $right 2>/dev/null > "$work/second"
+    diff <(grep '^game ' "$work/first") <(grep '^game ' "$work/second")
+    [[ $(grep -c '^game ' "$work/first") -eq 4 ]] || { echo "$player: not 4 games"; exit 1; }
+    tail -n 1 "$work/first" | grep -Eq "$summary" || { echo "$player summary line:"; tail -n 1 "$work/first"; exit 1; }
+  done
+done
+
+# On the practice level every match is decided by its sixtieth pass, whoever plays blue.
+for player in random tactical greedy forward defensive; do
+  "$tool" simulate --games 20 --seed 7000 --difficulty 0 --player $player --quiz-right 80 2>/dev/null > "$work/practice"
+  if grep '^game ' "$work/practice" | grep -Ev 'winner=(red|blue) passes=([1-5]?[0-9]|60)$'; then
+    echo "$player: a practice match not decided by pass 60"
+    exit 1
+  fi
 done
 # Its default is to answer every question right.
 "$tool" simulate --games 4 --seed 3 --player tactical 2>/dev/null > "$work/default-quiz"

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: cizhen-tool simulate --games N [--seed S] [--difficulty D] [--passes P]\n"
-    "                            [--player random|tactical|greedy|forward] [--quiz-right PERCENT] [--more-questions K] [--words FILE]\n";
+    "                            [--player random|tactical|greedy|forward|defensive] [--quiz-right PERCENT] [--more-questions K] [--words "
+    "FILE]\n";
 
 struct SimulateArguments {
   int games = 0;

@@ -24,7 +24,7 @@ const char* const kUsage =
     "      write what the game speaks for WORD as a WAV file\n"
     "  scenario FILE\n"
     "      play a scenario (a board, clicks and passes; see docs/scenario.md) and print the result\n"
-    "  simulate --games N [--seed S] [--difficulty D] [--passes P] [--player random|tactical|greedy|forward]\n"
+    "  simulate --games N [--seed S] [--difficulty D] [--passes P] [--player random|tactical|greedy|forward|defensive]\n"
     "           [--quiz-right PERCENT] [--more-questions K] [--words FILE]\n"
     "      play whole games against the computer and print how they ended\n"
     "\n"

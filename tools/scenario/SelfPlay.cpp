@@ -1,8 +1,6 @@
 #include "tools/scenario/SelfPlay.h"
 
 #include <QDir>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -80,27 +78,6 @@ BlueScript makeBlueScript(BluePlayer which, std::uint32_t seed, BattleContext& b
   return scriptOf<ScriptedPlayer>(battle, Side::Blue, seed);
 }
 
-void traceBoard(const BattleState& s, int pass) {
-  std::fprintf(stderr, "pass %d gold red=%d blue=%d stalled=%d besieging=%d\n", pass, s.redGold, s.blueGold, s.computer.stalledPasses,
-               s.computer.besieging);
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const int site = kindDigit(s.siteGrid[row][column]);
-      const int unit = s.unitGrid[row][column];
-      char c = ".RrBbn?78?"[site];
-      if (isRedUnit(unit) || isBlueUnit(unit)) {
-        const UnitRoster& roster = isRedUnit(unit) ? s.redRoster : s.blueRoster;
-        const int slot = slotOf(unit);
-        std::fprintf(stderr, " %c%d%d%3d%c", isRedUnit(unit) ? 'r' : 'b', gradeOf(roster.rank[slot]), levelOf(roster.rank[slot]),
-                     static_cast<int>(roster.health[slot]), c);
-      } else {
-        std::fprintf(stderr, "      %c", c);
-      }
-    }
-    std::fprintf(stderr, "\n");
-  }
-}
-
 }  // namespace
 
 QString checkBattleConsistency(const BattleState& s) {
@@ -169,7 +146,6 @@ SelfPlayResult playSelfGame(std::uint32_t seed, const SelfPlayOptions& options) 
     blue.playTurn();
     passTurn(battle, links);
     ++result.passes;
-    if (const char* at = std::getenv("CIZHEN_TRACE_AT"); at && (result.passes % std::atoi(at) == 0)) traceBoard(state, result.passes);
     result.brokenCheck = checkBattleConsistency(state);
     if (!result.brokenCheck.isEmpty()) break;
   }

@@ -1,9 +1,8 @@
 #pragma once
 // Whole games against the computer, headless and fast: the computer plays red by its rules, a
-// scripted player plays blue, with random legal clicks or with the judgement of the tactical or
-// the greedy player.
-// After every pass the state is checked for holding together, so that a rule that corrupts the
-// board is found by playing.
+// scripted player plays blue, with random legal clicks or with the judgement of one of the
+// players that play to win. After every pass the state is checked for holding together, so that
+// a rule that corrupts the board is found by playing.
 
 #include <QString>
 #include <cstdint>
@@ -14,7 +13,7 @@ namespace cizhen {
 struct BattleState;
 
 // Random clicks; the tactical player's foreseen fights; the greedy player's run for sites; the
-// forward player's march up the board.
+// forward player's march up the board; the defensive player's hold on its own half.
 enum class BluePlayer { Random, Tactical, Greedy, Forward, Defensive };
 
 struct SelfPlayOptions {
