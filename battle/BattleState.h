@@ -68,13 +68,9 @@ struct ComputerMemory {
   int mood = 0;       // drawn from 0 to 9 at every pass: below 3 the march goes for blue's headquarters
   int recallCounter = 0;
   // A game that cannot end: passes in a row after which blue had no unit on the board and red
-  // had taken nothing; past a limit red goes after blue's last sites.
+  // had taken nothing; past a limit, or in a game that has run very long, red goes after blue's
+  // last sites.
   int stalledPasses = 0;
-  // A game that cannot end either: passes in a row in which no site changed hands, while both
-  // sides keep units (blue on a few sites, red's army idle); past a limit far beyond the length
-  // of any game that ends by itself, red goes after blue's sites too.
-  int quietPasses = 0;
-  int sitesHeld = -1;  // red's and blue's site counts after the computer's last turn, as one number
   bool besieging = false;
 };
 

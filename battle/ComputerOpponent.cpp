@@ -22,10 +22,11 @@ constexpr int kDestinationAttempts = 8;
 // Passes in a row without a blue unit on the board and without a red gain before the computer
 // stops waiting: its units wander towards their own rows and may never meet blue's last town.
 constexpr int kStalledPassesBeforeSiege = 50;
-// Passes in a row in which no site changed hands before the computer goes after blue's sites:
-// the games that end by themselves are decided long before (within 40 passes against any
-// player), so only a front that no rule breaks ever meets it.
-constexpr int kQuietPassesBeforeSiege = 100;
+// A game still going after this many passes is one that no rule ends (a front that never
+// moves, blue's last units on red's old sites while red's army idles, towns taken back and
+// forth): the computer then goes after blue's sites. The games that end by themselves are
+// decided long before, within 60 passes against the random player.
+constexpr int kPassesBeforeSiege = 150;
 
 // A site of kind 1 to 5: either headquarters or any town.
 bool isTownOrHeadquarters(int site) { return site > 0 && kindDigit(site) < 6; }
@@ -191,14 +192,12 @@ std::optional<QPoint> wander(BattleContext& battle, const RedUnit& unit) {
   return QPoint(column, row);
 }
 
-int siteCountOf(const BattleState& s, int headquarters, int town) {
+int redSiteCount(const BattleState& s) {
   int count = 0;
   for (const auto& row : s.siteGrid)
-    for (int site : row) count += kindDigit(site) == headquarters || kindDigit(site) == town;
+    for (int site : row) count += kindDigit(site) == kRedHeadquarters || kindDigit(site) == kRedTown;
   return count;
 }
-
-int redSiteCount(const BattleState& s) { return siteCountOf(s, kRedHeadquarters, kRedTown); }
 
 bool blueHasAUnit(const BattleState& s) {
   for (const auto& row : s.unitGrid)
@@ -248,10 +247,7 @@ void watchForStalemate(BattleState& s, int redSitesBefore) {
   ComputerMemory& memory = s.computer;
   const bool stalled = !blueHasAUnit(s) && redSiteCount(s) <= redSitesBefore;
   memory.stalledPasses = stalled ? memory.stalledPasses + 1 : 0;
-  const int sitesHeld = redSiteCount(s) * 100 + siteCountOf(s, kBlueHeadquarters, kBlueTown);
-  memory.quietPasses = sitesHeld == memory.sitesHeld ? memory.quietPasses + 1 : 0;
-  memory.sitesHeld = sitesHeld;
-  if (memory.stalledPasses >= kStalledPassesBeforeSiege || memory.quietPasses >= kQuietPassesBeforeSiege) memory.besieging = true;
+  if (memory.stalledPasses >= kStalledPassesBeforeSiege || s.passCount >= kPassesBeforeSiege) memory.besieging = true;
 }
 
 // C. Where the unit goes: the first rule that gives a cell, in up to 8 attempts.

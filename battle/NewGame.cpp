@@ -80,8 +80,6 @@ void resetBattle(BattleState& s, Opponent opponent) {
   s.computer.remembered = {0, 0};
   s.computer.recallCounter = 0;
   s.computer.stalledPasses = 0;
-  s.computer.quietPasses = 0;
-  s.computer.sitesHeld = -1;
   s.practiceAnswersGiven = 0;
   s.result = GameResult{};
   s.computer.besieging = false;

@@ -262,33 +262,19 @@ TEST(ComputerOpponent, ABlueUnitOnTheBoardKeepsTheCountAtZero) {
   EXPECT_FALSE(turn.h.state.computer.besieging);
 }
 
-// A front that no rule breaks: both sides keep units and no site changes hands, pass after
-// pass. After a hundred such passes red goes after blue's sites; a site changing hands starts
-// the count again. Games that end by themselves never come near the count.
-TEST(ComputerOpponent, AfterAHundredPassesWithoutASiteChangingHandsRedBesieges) {
-  struct Case {
-    const char* what;
-    int quietBefore;
-    bool siteChanges;
-    int quietAfter;
-    bool besieging;
-  };
-  const Case cases[] = {
-      {"one pass short", 98, false, 99, false},
-      {"the hundredth quiet pass", 99, false, 100, true},
-      {"a site changed hands", 99, true, 0, false},
-  };
-  for (const Case& c : cases) {
+// A game that no rule ends: a front that never moves, blue's last unit on red's old sites, towns
+// taken back and forth. From the hundred and fiftieth pass on red goes after blue's sites, blue
+// units on the board or not; the games that end by themselves never come near it.
+TEST(ComputerOpponent, AfterAHundredAndFiftyPassesRedBesieges) {
+  for (int pass : {149, 150}) {
     ComputerTurn turn({0, 0, 5, 5, 5, 5});
     turn.h.state.siteGrid[0][0] = 64;  // blue's town
     turn.h.placeUnit(Side::Red, 0, 4, 6, 1);
     turn.h.placeUnit(Side::Blue, 0, 9, 12);
-    turn.h.state.computer.quietPasses = c.quietBefore;
-    turn.h.state.computer.sitesHeld = c.siteChanges ? 2 : 1;  // no red site, one blue site
+    turn.h.state.passCount = pass;
     turn.play();
-    EXPECT_EQ(turn.h.state.computer.quietPasses, c.quietAfter) << c.what;
-    EXPECT_EQ(turn.h.state.computer.besieging, c.besieging) << c.what;
-    EXPECT_EQ(turn.h.state.computer.stalledPasses, 0) << c.what;  // blue has a unit
+    EXPECT_EQ(turn.h.state.computer.besieging, pass == 150) << pass;
+    EXPECT_EQ(turn.h.state.computer.stalledPasses, 0) << pass;  // blue has a unit
   }
 }
 
