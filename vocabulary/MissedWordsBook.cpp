@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "platform/Cp936.h"
+#include "platform/PlayerData.h"
 #include "platform/TextLineReader.h"
 #include "vocabulary/WordImport.h"
 
@@ -37,9 +37,7 @@ bool holds(const QList<MissedWordsBook::Entry>& entries, const QByteArray& word)
 
 }  // namespace
 
-QString MissedWordsBook::defaultPath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("missed-words.txt"));
-}
+QString MissedWordsBook::defaultPath() { return QDir(playerDataFolder()).filePath(QStringLiteral("missed-words.txt")); }
 
 QString MissedWordsBook::read(QByteArray& content) const {
   content.clear();
@@ -79,6 +77,21 @@ QString MissedWordsBook::add(const QByteArray& word, const QByteArray& meaning) 
   if (content.count('\n') % 2 == 0) content += '\n';
   content += '9' + word + '\n' + meaning + '\n';
   return write(content);
+}
+
+QString MissedWordsBook::remove(const QByteArray& word) {
+  QByteArray content;
+  if (QString problem = read(content); !problem.isEmpty()) return problem;
+  QList<QByteArray> lines = content.split('\n');
+  // Lines 1, 3, 5 ... (after the title) are word lines, as entriesOf() reads them.
+  for (qsizetype line = 1; line < lines.size(); line += 2) {
+    QByteArray wordLine = lines[line];
+    if (wordLine.endsWith('\r')) wordLine.chop(1);
+    if (wordLine.mid(1) != word) continue;
+    lines.remove(line, std::min<qsizetype>(2, lines.size() - line));
+    return write(lines.join('\n'));
+  }
+  return {};
 }
 
 QString MissedWordsBook::clear() {

@@ -11,6 +11,7 @@
 #include "platform/Pause.h"
 #include "platform/RandomSource.h"
 #include "platform/Voice.h"
+#include "vocabulary/AnswerRecord.h"
 #include "vocabulary/MissedWords.h"
 
 namespace cizhen {
@@ -198,6 +199,7 @@ void Quiz::evaluate(int given) {
     s_.page.append(cp936("  可惜！你还要多努力！ "));
     keepMissedWord();
   }
+  if (given != 0) recordAnswer(given == rightChoice);
   s_.page.append(" ");
   if (counted) s_.page.append(practiceAnswersNote(practiceAnswersLeft(s_.battle)));
   s_.page.append(cp936("  注意写法： ") + words.word[questionWord]);
@@ -206,6 +208,12 @@ void Quiz::evaluate(int given) {
 void Quiz::keepMissedWord() {
   if (!s_.missed) return;
   const QString notice = s_.missed->add(s_.words.word[questionWord], s_.words.meaning[questionWord]);
+  if (!notice.isEmpty()) s_.page.append(toCp936(QStringLiteral("  ") + notice));
+}
+
+void Quiz::recordAnswer(bool right) {
+  if (!s_.answers) return;
+  const QString notice = s_.answers->recordAnswer(s_.words.word[questionWord], right);
   if (!notice.isEmpty()) s_.page.append(toCp936(QStringLiteral("  ") + notice));
 }
 

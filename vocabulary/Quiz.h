@@ -15,6 +15,7 @@
 namespace cizhen {
 
 struct BattleState;
+class AnswerRecord;
 class MissedWords;
 class Pause;
 class RandomSource;
@@ -34,8 +35,9 @@ struct QuizServices {
   RandomSource& random;
   Pause& pause;
   QuizPage& page;
-  Voice* voice = nullptr;         // speaks each question's word, when there is a voice
-  MissedWords* missed = nullptr;  // keeps the words answered wrongly, when there is a book
+  Voice* voice = nullptr;           // speaks each question's word, when there is a voice
+  MissedWords* missed = nullptr;    // keeps the words answered wrongly, when there is a book
+  AnswerRecord* answers = nullptr;  // keeps every answer for the learner's memory, when there is a record
 };
 
 class Quiz {
@@ -84,6 +86,7 @@ class Quiz {
   // What the page says of the unit after a right answer to the unit question.
   QByteArray promotionLine(bool promoted) const;
   void keepMissedWord();
+  void recordAnswer(bool right);
   int drawChoice();
   int drawWord();
   bool isAskable(int slot) const;

@@ -101,6 +101,7 @@ void BattleWindow::startGame() {
   link_->setTakingPeers(true);
   // The start window's choices hold for the whole game.
   state_.difficulty = services_.startOptions.difficulty;
+  if (services_.chooseWords) services_.chooseWords(services_.startOptions.opponentChoice);
   startNewGame(context_, services_.startOptions.opponentChoice);
   link_->setPeerSocket(peerSocketFor(state_.opponent));
 }

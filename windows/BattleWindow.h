@@ -40,6 +40,9 @@ struct BattleWindowServices {
   quint16 port = kGamePort;              // tests use a free one
   Voice* voice = nullptr;                // speaks the word of a unit the player clicks
   QTime created = QTime::currentTime();  // the game's start, which "打开接收" names
+  // Gives the table its words for a new game against that opponent, before the armies take
+  // theirs; without it every game has the table as it stands.
+  std::function<void(Opponent)> chooseWords = nullptr;
 };
 
 class BattleWindow final : public Form, private BattleWindowHooks {

@@ -1,5 +1,5 @@
 #pragma once
-// The six windows of a run. Each is a single instance owned by the program for the whole run;
+// The windows of a run. Each is a single instance owned by the program for the whole run;
 // windows reach each other through this table, filled in as they are created. Only the start
 // window is made at start-up; the windows that the menu opens are made the first time one of
 // them is needed, so the start window is on the screen without waiting for them.
@@ -15,6 +15,7 @@ class WordListWindow;
 class BattleWindow;
 class RulesWindow;
 class QuizWindow;
+class ProgressWindow;
 
 struct ProgramWindows {
   StartWindow* start = nullptr;
@@ -23,6 +24,7 @@ struct ProgramWindows {
   BattleWindow* battle = nullptr;
   RulesWindow* rules = nullptr;
   QuizWindow* quiz = nullptr;
+  ProgressWindow* progress = nullptr;
   std::function<void()> makeMenuWindows;  // set until the menu's windows are made
 
   // The table with every window in it, the menu's windows made first if they are not yet.

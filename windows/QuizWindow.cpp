@@ -27,7 +27,7 @@ QuizWindow::QuizWindow(QuizWindowServices services, QWidget* parent)
     : Form(QStringLiteral("Form6"), kTitle, {618, 454}, parent),
       startOptions_(services.startOptions),
       notices_(services.notices),
-      quiz_({services.words, services.battle, services.random, pause_, *this, services.voice, services.missed}) {
+      quiz_({services.words, services.battle, services.random, pause_, *this, services.voice, services.missed, services.answers}) {
   buildControls();
   // Escape is the quiz's EXIT; Return presses no button the player has not chosen.
   setCloseKeys(CloseKeys::EscapeOnly);

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace cizhen {
 
+class AnswerRecord;
 class MissedWords;
 class Notices;
 class Voice;
@@ -25,9 +26,10 @@ struct QuizWindowServices {
   BattleState& battle;
   RandomSource& random;
   const GameOptions& startOptions;
-  Notices* notices = nullptr;     // says when the table has too few words to ask
-  Voice* voice = nullptr;         // speaks each question's word
-  MissedWords* missed = nullptr;  // keeps the words answered wrongly
+  Notices* notices = nullptr;       // says when the table has too few words to ask
+  Voice* voice = nullptr;           // speaks each question's word
+  MissedWords* missed = nullptr;    // keeps the words answered wrongly
+  AnswerRecord* answers = nullptr;  // keeps every answer for the learner's memory
 };
 
 class QuizWindow final : public Form, public QuizLink, private QuizPage {

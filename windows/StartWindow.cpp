@@ -22,6 +22,7 @@
 #include "windows/AboutBox.h"
 #include "windows/BattleWindow.h"
 #include "windows/ProgramWindows.h"
+#include "windows/ProgressWindow.h"
 #include "windows/RulesWindow.h"
 #include "windows/WordListWindow.h"
 
@@ -30,6 +31,7 @@ namespace cizhen {
 namespace {
 const QString kHei = QStringLiteral("黑体");
 const QString kVoiceKey = QStringLiteral("voice/on");
+const QString kWordsByMemoryKey = QStringLiteral("study/wordsByMemory");
 // Darker than the title colours, so that lines of small text stay readable on the light window.
 const QColor kDarkTeal{0, 118, 118};
 const QColor kDarkGreen{0, 128, 0};
@@ -44,6 +46,7 @@ ControlLook look(int pixels, QColor color = {}, bool bold = false, bool italic =
 }  // namespace
 
 StartWindow::StartWindow(ProgramWindows& windows, StartWindowServices services) : windows_(windows), services_(services) {
+  options_.wordsByMemory = PlayerSettings().value(kWordsByMemoryKey, false).toBool();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("WD飞鸿词阵对弈网络版V1.0"));
   move(72, 77);
@@ -70,6 +73,7 @@ void StartWindow::buildMenu() {
   connect(voiceSwitch_, &QAction::toggled, this, &StartWindow::VoiceClick);
   File1->addAction(QStringLiteral("错词本"), this, &StartWindow::MissedClick)->setObjectName(QStringLiteral("Missed1"));
   File1->addAction(QStringLiteral("清空错词本"), this, &StartWindow::ClearMissedClick)->setObjectName(QStringLiteral("ClearMissed1"));
+  File1->addAction(QStringLiteral("学习进度"), this, &StartWindow::ProgressClick)->setObjectName(QStringLiteral("Progress1"));
   File1->addSeparator();
   File1->addAction(QStringLiteral("Exit"), this, &StartWindow::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
   QMenu* Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
@@ -129,6 +133,13 @@ void StartWindow::buildControls(QWidget* client) {
   wordNotice_ = place(new QLabel(client), "WordNotice", {64, 186, 524, 40}, look(13, kGrey));
   wordNotice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   wordNotice_->setWordWrap(true);
+  dueWords_ = place(new QLabel(client), "DueWords", {64, 228, 524, 22}, look(13, kDarkTeal));
+  dueWords_->setAlignment(Qt::AlignCenter);
+  auto* memoryChoice = place(new QPushButton(QStringLiteral("按记忆选词"), client), "MemoryChoice", {304, 312, 97, 25}, look(13));
+  memoryChoice->setCheckable(true);
+  memoryChoice->setChecked(options_.wordsByMemory);
+  memoryChoice->setToolTip(QStringLiteral("和电脑下时，这局的 50 个词先是今天该复习的词，再是新词；网络对局仍用导入的词"));
+  connect(memoryChoice, &QPushButton::toggled, this, &StartWindow::MemoryChoiceClick);
 
   StatusBar1 = place(new QStatusBar(client), "StatusBar1", {0, 400, 652, 29});
   StatusBar1->setSizeGripEnabled(false);
@@ -206,6 +217,30 @@ void StartWindow::showStartingWords(const QString& notice) {
 void StartWindow::showWordList() {
   const std::optional<LoadedWordList>& list = services_.words.list;
   wordList_->setText(list ? describeWordList(*list) : QStringLiteral("还没有词表"));
+  showDueWords();
+}
+
+void StartWindow::showDueWords() {
+  // Until the review record is open (it opens once the window is up) the line stays empty.
+  const std::optional<int> due = services_.words.list && services_.dueWordCount ? services_.dueWordCount() : std::nullopt;
+  dueWords_->setText(due ? QStringLiteral("今天该复习 %1 个词").arg(*due) : QString());
+}
+
+void StartWindow::chooseWordsByMemory(bool on) {
+  options_.wordsByMemory = on;
+  PlayerSettings().setValue(kWordsByMemoryKey, on);
+  if (!on)
+    statusText_ = QStringLiteral("  用导入的词");
+  else if (isNetworkGame(options_.opponentChoice))
+    statusText_ = QStringLiteral("  按记忆选词只用于和电脑下，网络对局用导入的词");
+  else
+    statusText_ = QStringLiteral("  按记忆选词：该复习的词先上阵");
+  showStatus();
+}
+
+void StartWindow::openProgress() {
+  windows_.all().progress->showModal();
+  showDueWords();
 }
 
 void StartWindow::switchVoice(bool on) {
@@ -224,7 +259,10 @@ void StartWindow::clearMissedWords() {
   const QString problem = services_.missedWords.clear();
   if (!problem.isEmpty()) services_.notices.messageBox(problem, QStringLiteral("出错信息"));
 }
-void StartWindow::openBattle() { windows_.all().battle->showModal(); }
+void StartWindow::openBattle() {
+  windows_.all().battle->showModal();
+  showDueWords();  // the game's answers moved words in and out of today's reviews
+}
 void StartWindow::openRules() { windows_.all().rules->showModal(); }
 void StartWindow::openAbout() { windows_.all().about->showModal(); }
 

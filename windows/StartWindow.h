@@ -3,6 +3,8 @@
 // that opens every other window.
 
 #include <QMainWindow>
+#include <functional>
+#include <optional>
 
 #include "shell/StartOptions.h"
 
@@ -26,6 +28,8 @@ struct StartWindowServices {
   MissedWordsBook& missedWords;  // "错词本", "清空错词本"
   Notices& notices;
   const WordsInPlay& words;  // the list named under the title
+  // The words of that list due today; nothing while the review record is not open yet.
+  std::function<std::optional<int>()> dueWordCount = nullptr;
 };
 
 class StartWindow final : public QMainWindow {
@@ -53,6 +57,8 @@ class StartWindow final : public QMainWindow {
   void VoiceClick(bool on) { switchVoice(on); }
   void MissedClick() { openMissedWords(); }
   void ClearMissedClick() { clearMissedWords(); }
+  void ProgressClick() { openProgress(); }
+  void MemoryChoiceClick(bool on) { chooseWordsByMemory(on); }
 
   // Every option back to its first value, as at start-up; the level is the one chosen last.
   void resetOptions();
@@ -75,9 +81,16 @@ class StartWindow final : public QMainWindow {
   void openMissedWords();
   // "清空错词本", after a question.
   void clearMissedWords();
+  // "学习进度": the progress window.
+  void openProgress();
+  // "按记忆选词": games against the computer take their words by the learner's memory; kept for
+  // the next start.
+  void chooseWordsByMemory(bool on);
 
   // The list the table starts with, and the line that says a shipped list stood in.
   void showStartingWords(const QString& notice);
+  // "今天该复习 N 个词" for the list in use.
+  void showDueWords();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -102,6 +115,7 @@ class StartWindow final : public QMainWindow {
   QLabel* fontName_ = nullptr;
   QLabel* wordList_ = nullptr;
   QLabel* wordNotice_ = nullptr;
+  QLabel* dueWords_ = nullptr;
   QAction* voiceSwitch_ = nullptr;
 };
 using TForm1 = StartWindow;

@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
 #include "platform/qt/Controls.h"
+#include "vocabulary/GameWords.h"
 #include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/WordFileImport.h"
 
@@ -80,6 +81,7 @@ void WordListWindow::importChosenFile() {
   Memo2->clear();
   const std::optional<QString> path = chooser_.chooseFile(this, kFilter);
   if (!path) return;
+  if (gameWords_) gameWords_->beforeImport();
   // The chosen file's folder becomes the current directory; the side files are written there.
   QDir::setCurrent(QFileInfo(*path).absolutePath());
   const WordFileImport outcome = runWordFileImport(*path, options, words_.table, QDir::current());
@@ -91,14 +93,25 @@ void WordListWindow::importChosenFile() {
   fill(Memo1, outcome.result->lineList);
   fill(Memo2, outcome.result->tableList);
   remember(*path, *outcome.result);
+  if (gameWords_) {
+    gameWords_->imported(*path, today_(), startOptions_.fontChoice);
+    if (gameWords_->isBook(*path) && outcome.result->slotsWritten < WordTable::kSlots)
+      Memo1->appendPlainText(QStringLiteral("（其余的位置：%1 里该复习的词和新词）").arg(gameWords_->listBehindBook().path));
+  }
 }
 
 // An import that filled the table is the one the next start-up repeats.
 void WordListWindow::remember(const QString& path, const ImportResult& result) {
   if (startNumber_ < 1 || result.slotsWritten == 0) return;
   const bool hard = hardWordToggle_ % 2 != 0;
-  rememberImport({path, startNumber_, hard});
+  // The book is practised for a while; the list behind it is the one the next start-up loads.
+  if (!gameWords_ || !gameWords_->isBook(path)) rememberImport({path, startNumber_, hard});
   words_.list = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
+}
+
+void WordListWindow::useGameWords(GameWords& words, std::function<QDate()> today) {
+  gameWords_ = &words;
+  today_ = std::move(today);
 }
 
 void WordListWindow::showMissedWords(const MissedWordsBook& book) {

@@ -2,6 +2,9 @@
 // The word-list window: imports word files into the words in play (the word table the battle
 // and the quiz read, and the list the start window names), which the program owns.
 
+#include <QDate>
+#include <functional>
+
 #include "platform/qt/Form.h"
 #include "vocabulary/WordImport.h"
 #include "vocabulary/WordsInPlay.h"
@@ -12,6 +15,7 @@ class QPlainTextEdit;
 namespace cizhen {
 
 class FileChooser;
+class GameWords;
 class MissedWordsBook;
 class Notices;
 struct GameOptions;
@@ -26,6 +30,11 @@ class WordListWindow final : public Form {
   // Opens the window on the book of missed words: its words listed, and the file dialog of
   // "新的单词" opening on the book, so one click imports it.
   void showMissedWords(const MissedWordsBook& book);
+
+  // The learner's memory behind the table: the book of missed words is then practised with
+  // the list behind it, and an import puts back the imported words a game by memory replaced.
+  // Without it the book has its own words alone.
+  void useGameWords(GameWords& words, std::function<QDate()> today);
 
   // The handlers of the window's events and buttons.
   void FormActivate() override { resetSwitches(); }
@@ -61,6 +70,8 @@ class WordListWindow final : public Form {
   int startNumber_ = 1;
   int saveToggle_ = 0;
   int hardWordToggle_ = 0;
+  GameWords* gameWords_ = nullptr;
+  std::function<QDate()> today_;
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
   QLineEdit* MaskEdit1 = nullptr;

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +44,20 @@ std::optional<std::uint16_t> testPortFromEnvironment(QString& error) {
   return static_cast<std::uint16_t>(port);
 }
 
+// CIZHEN_TODAY=YYYY-MM-DD, a setting for tests only: the learner's day is that date instead of
+// the clock's, so that the answers a whole-window test gives fall on a known day and the
+// progress window's charts are the same on every run. A value that is no date stops the program.
+std::optional<QDate> testTodayFromEnvironment(QString& error) {
+  if (!qEnvironmentVariableIsSet("CIZHEN_TODAY")) return std::nullopt;
+  const QString text = qEnvironmentVariable("CIZHEN_TODAY");
+  const QDate day = QDate::fromString(text, Qt::ISODate);
+  if (!day.isValid()) {
+    error = QStringLiteral("CIZHEN_TODAY is not a date (YYYY-MM-DD): %1").arg(text);
+    return std::nullopt;
+  }
+  return day;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,10 +77,11 @@ int main(int argc, char** argv) {
     print(stderr, QStringLiteral("cizhen: %1\n\n").arg(commandLine.error) + cizhen::usageText());
     return 2;
   }
-  QString portError;
-  const std::optional<std::uint16_t> testPort = testPortFromEnvironment(portError);
-  if (!portError.isEmpty()) {
-    print(stderr, QStringLiteral("cizhen: %1\n").arg(portError));
+  QString settingError;
+  const std::optional<std::uint16_t> testPort = testPortFromEnvironment(settingError);
+  const std::optional<QDate> testToday = settingError.isEmpty() ? testTodayFromEnvironment(settingError) : std::nullopt;
+  if (!settingError.isEmpty()) {
+    print(stderr, QStringLiteral("cizhen: %1\n").arg(settingError));
     return 2;
   }
   const auto seed = commandLine.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -75,7 +91,7 @@ int main(int argc, char** argv) {
   cizhen::QtFileChooser fileChooser;
   cizhen::ModuleVoice voice(soundModule);
   try {
-    cizhen::Program program({notices, random, sound, fileChooser, voice, testPort});
+    cizhen::Program program({notices, random, sound, fileChooser, voice, testPort, testToday});
     program.show();
     return application.exec();
   } catch (const std::exception& error) {

@@ -62,6 +62,21 @@ TEST(MissedWordsBook, ABookEndsAtACtrlZAndNewWordsGoBeforeIt) {
   EXPECT_EQ(contentOf(path), cp936("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n"));
 }
 
+TEST(MissedWordsBook, AWordTakenOutLeavesEveryOtherLineAsItWas) {
+  TempFolder folder;
+  const QString path =
+      folder.write(QStringLiteral("missed-words.txt"), cp936("我的错词\r\n9cat\r\nn. 猫\r\n9dog\r\nn. 狗\r\n9pig\r\nn. 猪\r\n"));
+  MissedWordsBook book(path);
+  EXPECT_TRUE(book.remove("dog").isEmpty());
+  EXPECT_EQ(contentOf(path), cp936("我的错词\r\n9cat\r\nn. 猫\r\n9pig\r\nn. 猪\r\n"));
+  EXPECT_TRUE(book.remove("horse").isEmpty());  // not in the book: nothing changes
+  EXPECT_TRUE(book.remove("pig").isEmpty());
+  EXPECT_TRUE(book.remove("cat").isEmpty());
+  EXPECT_EQ(contentOf(path), cp936("我的错词\r\n"));
+  EXPECT_TRUE(MissedWordsBook(folder.file(QStringLiteral("none.txt"))).remove("cat").isEmpty());
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("none.txt"))));
+}
+
 TEST(MissedWordsBook, ClearingLeavesTheTitleAlone) {
   TempFolder folder;
   MissedWordsBook book(folder.file(QStringLiteral("missed-words.txt")));
@@ -84,6 +99,7 @@ TEST(MissedWordsBook, ALinkOrAFolderInItsPlaceIsLeftAloneWithANotice) {
     MissedWordsBook book(path);
     EXPECT_TRUE(book.add("cat", cp936("n. 猫")).contains(QStringLiteral("不是普通文件"))) << path.toStdString();
     EXPECT_FALSE(book.clear().isEmpty()) << path.toStdString();
+    EXPECT_FALSE(book.remove("cat").isEmpty()) << path.toStdString();
   }
   EXPECT_EQ(contentOf(victim), "keep me\n");
   EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("nowhere.txt"))));

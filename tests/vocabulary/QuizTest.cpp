@@ -9,6 +9,7 @@
 #include "battle/Practice.h"
 #include "platform/Cp936.h"
 #include "support/BattleHarness.h"
+#include "vocabulary/AnswerRecord.h"
 #include "vocabulary/MissedWords.h"
 #include "vocabulary/Quiz.h"
 #include "vocabulary/WordFileImport.h"
@@ -391,6 +392,36 @@ TEST_F(QuizTest, AWrongAnswerKeepsTheQuestionsWordARightOneDoesNot) {
   EXPECT_TRUE(page.has("  错词本写不进去"));    // a book that cannot be written says so
   keeping.answer(keeping.rightChoice % 4 + 1);  // refused: the book hears nothing more
   EXPECT_EQ(missed.words.size(), 1);
+}
+
+struct RecordingAnswers final : AnswerRecord {
+  QList<QByteArray> answers;
+  QString notice;
+  QString recordAnswer(const QByteArray& word, bool right) override {
+    answers.append(word + (right ? " right" : " wrong"));
+    return notice;
+  }
+};
+
+// Every answer the player gives is recorded for the learner's memory, in each mode; a refused
+// answer and the automatic run's answers, which the player did not give, are not.
+TEST_F(QuizTest, EveryAnswerThePlayerGivesIsRecorded) {
+  RecordingAnswers answers;
+  Quiz recording({h.words, h.state, *h.random, h.pause, page, nullptr, nullptr, &answers});
+  h.placeUnit(Side::Blue, 2, 3, 8, 1, 1);
+  recording.openQuiz(Opponent::Computer);
+  answers.notice = QStringLiteral("这次的回答没有记进学习记录");
+  recording.answer(recording.rightChoice);
+  EXPECT_TRUE(page.has("  这次的回答没有记进学习记录"));  // a record that failed says so
+  recording.answer(recording.rightChoice);                // refused
+  EXPECT_EQ(answers.answers, QList<QByteArray>{"dog right"});
+  recording.toggleMoreQuestions();
+  const QByteArray asked = h.words.word[recording.questionWord];
+  recording.answer(recording.rightChoice % 4 + 1);
+  EXPECT_EQ(answers.answers.back(), asked + " wrong");
+  recording.openQuiz(Opponent::Computer);
+  recording.runAutoQuestions();
+  EXPECT_EQ(answers.answers.size(), 2);
 }
 
 TEST_F(QuizTest, EveryQuestionSpeaksItsWord) {

@@ -214,13 +214,16 @@ start_game() {
   trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
 }
 
+# The File menu of the start window, found on screen by its size.
+file_menu_size=120x158
 # choose_from_file_menu WINDOW KEY...: opens the File menu of the start window and picks an item
-# with the keys (Down Down Return: 新的游戏; Up Return: Exit, the last item).
+# with the keys (Down Down Return: 新的游戏; Up Up Return: 学习进度; Up Return: Exit, the last
+# item).
 choose_from_file_menu() {
   local window=$1 menu
   shift
   wait_until "the File menu to open" open_file_menu "$window"
-  menu=$(window_now --pid "$pid" --size 120x136)
+  menu=$(window_now --pid "$pid" --size "$file_menu_size")
   xdotool key "$@"
   wait_until_gone "$menu" "the File menu"
 }
@@ -228,7 +231,7 @@ choose_from_file_menu() {
 # that has only just appeared may not take the click yet; the caller then clicks again.
 open_file_menu() {
   click "$1" 20 10
-  wait_seconds=2 wait_for_window --pid "$pid" --size 120x136 > /dev/null 2>&1
+  wait_seconds=2 wait_for_window --pid "$pid" --size "$file_menu_size" > /dev/null 2>&1
 }
 
 # import_words START-WINDOW FILE: File → 选新单词 → 新的单词, the file typed into the dialog; the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,9 +18,13 @@
 #include "platform/PlayerSettings.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/MissedWordsBook.h"
+#include "vocabulary/ReviewRecord.h"
+#include "vocabulary/StartingWords.h"
 #include "vocabulary/WordFileImport.h"
+#include "vocabulary/WordList.h"
 #include "windows/BattleWindow.h"
 #include "windows/Program.h"
+#include "windows/ProgressWindow.h"
 #include "windows/StartWindow.h"
 #include "windows/WordListWindow.h"
 
@@ -31,6 +36,7 @@ struct FreshSettings {
   FreshSettings() {
     PlayerSettings().clear();
     QFile::remove(MissedWordsBook::defaultPath());
+    for (const char* side : {"", "-wal", "-shm"}) QFile::remove(ReviewRecord::defaultPath() + QLatin1String(side));
   }
 };
 
@@ -114,18 +120,19 @@ TEST_F(StartWindowTest, MenuHasItsItemsInOrder) {
     items.append(menu->text());
     for (QAction* item : menu->menu()->actions()) items.append(item->text());
   }
-  EXPECT_EQ(items,
-            QStringList({"File", "选新单词", "新的游戏", "", "读单词", "错词本", "清空错词本", "", "Exit", "Help", "游戏规则", "作者"}));
+  EXPECT_EQ(items, QStringList({"File", "选新单词", "新的游戏", "", "读单词", "错词本", "清空错词本", "学习进度", "", "Exit", "Help",
+                                "游戏规则", "作者"}));
 }
 
 TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowShows) {
   const ProgramWindows& windows = program.windows();
   EXPECT_TRUE(windows.start->isVisible());
-  const QWidget* others[] = {reinterpret_cast<QWidget*>(windows.about), reinterpret_cast<QWidget*>(windows.wordList),
+  const QWidget* others[] = {reinterpret_cast<QWidget*>(windows.about),  reinterpret_cast<QWidget*>(windows.wordList),
                              reinterpret_cast<QWidget*>(windows.battle), reinterpret_cast<QWidget*>(windows.rules),
-                             reinterpret_cast<QWidget*>(windows.quiz)};
+                             reinterpret_cast<QWidget*>(windows.quiz),   reinterpret_cast<QWidget*>(windows.progress)};
   for (const QWidget* window : others) EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(windows.battle->windowTitle(), QStringLiteral("WD词阵对弈"));
+  EXPECT_EQ(windows.progress->windowTitle(), QStringLiteral("学习进度"));
 }
 
 TEST_F(StartWindowTest, TheChosenDifficultyLooksPressedAndTheFontIsNamed) {
@@ -229,8 +236,64 @@ TEST_F(StartWindowTest, OtherWindowsAreMadeWhenTheMenuFirstOpensOne) {
   whenModalShows([&](QWidget* modal) { opened = modal->objectName(); });
   startWindow->findChild<QAction*>(QStringLiteral("N1"))->trigger();  // 选新单词
   EXPECT_EQ(opened, QStringLiteral("Form3"));
-  EXPECT_EQ(childWindows(), 5);
+  EXPECT_EQ(childWindows(), 6);
   EXPECT_FALSE(program.windows().wordList->table().word[0].isEmpty());
+}
+
+TEST_F(StartWindowTest, TheMemorySwitchIsKeptForTheNextStart) {
+  EXPECT_FALSE(button("MemoryChoice")->isChecked());
+  EXPECT_FALSE(start().options().wordsByMemory);
+  click("MemoryChoice");
+  EXPECT_TRUE(start().options().wordsByMemory);
+  EXPECT_EQ(status(), QStringLiteral("  按记忆选词：该复习的词先上阵"));
+  click("Button5");  // a network opponent
+  click("MemoryChoice");
+  click("MemoryChoice");
+  EXPECT_EQ(status(), QStringLiteral("  按记忆选词只用于和电脑下，网络对局用导入的词"));
+  Program next({notices, random, sound, chooser, voice});
+  EXPECT_TRUE(next.windows().start->options().wordsByMemory);
+  EXPECT_TRUE(next.windows().start->findChild<QPushButton*>(QStringLiteral("MemoryChoice"))->isChecked());
+}
+
+// A word of the shipped list beyond its first fifty, missed yesterday: due today.
+QString missAWordYesterday() {
+  const std::optional<WordList> list = readWordList(shippedListPath());
+  const QString word = fromCp936(list->words[59].word);
+  ReviewRecord record(ReviewRecord::defaultPath());
+  record.record({word, shippedListPath(), QDateTime::currentDateTime().addDays(-1), false, QStringLiteral("computer")});
+  return word;
+}
+
+TEST_F(StartWindowTest, WithTheSwitchOnAComputerGameTakesTheDueWordsAndTheWindowCountsThem) {
+  EXPECT_EQ(label("DueWords"), QStringLiteral("今天该复习 0 个词"));
+  const QString due = missAWordYesterday();
+  const WordTable imported = program.windows().wordList->table();
+  auto tableHolds = [&](const QString& word) {
+    const WordTable& table = program.windows().wordList->table();
+    return std::find(table.word.begin(), table.word.end(), toCp936(word)) != table.word.end();
+  };
+  bool heldInGame = true;
+  whenModalShows([&](QWidget*) { heldInGame = tableHolds(due); });
+  menuItem("N2")->trigger();  // 新的游戏, the switch off
+  EXPECT_FALSE(heldInGame);
+  EXPECT_EQ(label("DueWords"), QStringLiteral("今天该复习 1 个词"));  // counted again after the game
+  click("MemoryChoice");
+  whenModalShows([&](QWidget*) { heldInGame = tableHolds(due); });
+  menuItem("N2")->trigger();
+  EXPECT_TRUE(heldInGame);
+}
+
+TEST_F(StartWindowTest, TheProgressWindowOpensOnTheListInUse) {
+  missAWordYesterday();
+  QString counts, list;
+  whenModalShows([&](QWidget* modal) {
+    auto* progress = static_cast<ProgressWindow*>(modal);
+    counts = progress->countsLine()->text();
+    list = progress->listChooser()->currentData().toString();
+  });
+  menuItem("Progress1")->trigger();
+  EXPECT_EQ(list, QFileInfo(shippedListPath()).absoluteFilePath());
+  EXPECT_EQ(counts, QStringLiteral("新词 745　　在学 1　　已会 0（记得住 21 天以上）　　今天该复习 1"));
 }
 
 TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {

@@ -10,6 +10,7 @@
 #include "tools/cizhen-tool/SayCommand.h"
 #include "tools/cizhen-tool/ScenarioCommand.h"
 #include "tools/cizhen-tool/SimulateCommand.h"
+#include "tools/cizhen-tool/StudyCommand.h"
 #include "tools/cizhen-tool/WordsCommand.h"
 
 namespace {
@@ -27,6 +28,14 @@ const char* const kUsage =
     "  simulate --games N [--seed S] [--difficulty D] [--passes P] [--player random|tactical|greedy|forward|defensive]\n"
     "           [--quiz-right PERCENT] [--more-questions K] [--words FILE]\n"
     "      play whole games against the computer and print how they ended\n"
+    "  study next --list FILE [--today YYYY-MM-DD] [--seed N]\n"
+    "      print the 50 words a game against the computer takes with 按记忆选词 on\n"
+    "  study answer --list FILE --word WORD --right|--wrong [--today YYYY-MM-DD]\n"
+    "      record a quiz answer in the review record, as the quiz does\n"
+    "  study show --list FILE\n"
+    "      print each word of the list with its stability, difficulty and due day\n"
+    "  study stats --list FILE [--today YYYY-MM-DD]\n"
+    "      print the counts of the progress window: new, learning, known and due words\n"
     "\n"
     "cizhen-tool --help shows this text.\n";
 
@@ -55,6 +64,7 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("say")) return cizhen::tool::runSayCommand(arguments);
   if (command == QLatin1String("scenario")) return cizhen::tool::runScenarioCommand(arguments);
   if (command == QLatin1String("simulate")) return cizhen::tool::runSimulateCommand(arguments);
+  if (command == QLatin1String("study")) return cizhen::tool::runStudyCommand(arguments);
   std::fprintf(stderr, "cizhen-tool: unknown command %s\n\n%s", command.toLocal8Bit().constData(), kUsage);
   return 2;
 }
