@@ -1,13 +1,18 @@
 // Fuzzes the word-file import over arbitrary bytes, in every combination of its options, and
-// the line reader: read in pieces, as files are, a text gives the lines it gives whole.
+// the line reader: read in pieces, as files are, a text gives the lines it gives whole. The
+// same bytes are also read whole, as choosing words by memory reads a list, and a new learner's
+// table is filled from them.
 // The first byte picks the options and the size of the pieces; the rest is the file.
 
+#include <QSet>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "platform/TextLineReader.h"
+#include "vocabulary/StudyWords.h"
 #include "vocabulary/WordImport.h"
+#include "vocabulary/WordList.h"
 
 namespace {
 
@@ -38,6 +43,35 @@ void requireSameLinesInPieces(const QByteArray& text, qsizetype pieceSize, cizhe
   require(linesOf(whole) == linesOf(pieces));
 }
 
+void requireTableHolds(const cizhen::WordTable& table, const QList<cizhen::ListWord>& words) {
+  for (int slot = 0; slot < cizhen::WordTable::kSlots; ++slot) {
+    const bool held = slot < words.size();
+    require(table.word[slot] == (held ? words[slot].word : QByteArray()));
+    require(table.wordLength[slot] == table.word[slot].size());
+    require(table.wordLine1[slot].size() + table.wordLine2[slot].size() <= table.word[slot].size());
+  }
+}
+
+// Every word read once, in file order, numbered as the start number counts; a new learner gets
+// the words from the start number, at most a table's worth.
+void requireWholeListReads(const QByteArray& cp936, int startNumber, int fontChoice) {
+  const cizhen::WordList list = cizhen::wordListOf(cp936);
+  QSet<QByteArray> seen;
+  int lastNumber = 0;
+  for (const cizhen::ListWord& word : list.words) {
+    require(!word.word.isEmpty() && !seen.contains(word.word));
+    require(word.number > lastNumber);
+    seen.insert(word.word);
+    lastNumber = word.number;
+  }
+  const QList<cizhen::ListWord> chosen = cizhen::chooseByMemory({list, startNumber, false}, {}, cizhen::Fsrs(), QDate(2025, 3, 1));
+  require(chosen.size() <= cizhen::WordTable::kSlots);
+  for (const cizhen::ListWord& word : chosen) require(word.number >= startNumber);
+  cizhen::WordTable table;
+  cizhen::fillTable(table, chosen, fontChoice);
+  requireTableHolds(table, chosen);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,5 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(table.wordLine1[slot].size() + table.wordLine2[slot].size() <= table.word[slot].size());
     require(table.posClass[slot] >= -1 && table.posClass[slot] <= 2);
   }
+  requireWholeListReads(cizhen::wordFileToCp936(file), options.startNumber, options.fontChoice);
   return 0;
 }

@@ -7,13 +7,8 @@ namespace cizhen {
 
 namespace {
 
-constexpr double kLeastStability = 0.001;
-constexpr double kMostStability = 36500;  // a hundred years: memory for good
-constexpr double kLeastDifficulty = 1;
-constexpr double kMostDifficulty = 10;
-
-double clampStability(double stability) { return std::clamp(stability, kLeastStability, kMostStability); }
-double clampDifficulty(double difficulty) { return std::clamp(difficulty, kLeastDifficulty, kMostDifficulty); }
+double clampStability(double stability) { return std::clamp(stability, Fsrs::kLeastStability, Fsrs::kMostStability); }
+double clampDifficulty(double difficulty) { return std::clamp(difficulty, Fsrs::kLeastDifficulty, Fsrs::kMostDifficulty); }
 double gradeValue(Grade grade) { return static_cast<double>(grade); }
 
 }  // namespace

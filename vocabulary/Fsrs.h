@@ -26,6 +26,11 @@ class Fsrs {
   static constexpr Weights kDefaultWeights{0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,  1.8722, 0.1666, 0.796,
                                            1.4835, 0.0614, 0.2629, 1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
   static constexpr double kDesiredRetention = 0.9;
+  // The bounds every memory stays within.
+  static constexpr double kLeastStability = 0.001;
+  static constexpr double kMostStability = 36500;  // a hundred years: memory for good
+  static constexpr double kLeastDifficulty = 1;
+  static constexpr double kMostDifficulty = 10;
 
   explicit Fsrs(const Weights& weights = kDefaultWeights, double desiredRetention = kDesiredRetention);
 

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/PlayerData.h"
@@ -39,6 +40,29 @@ const char* const kSchema[] = {
 
 QString dayText(QDate day) { return day.toString(Qt::ISODate); }
 QDate dayOf(const QVariant& text) { return QDate::fromString(text.toString(), Qt::ISODate); }
+
+const QString kMemoryColumns = QStringLiteral("stability, difficulty, last_day, due_day, reviews, lapses, right_in_row");
+
+// A word's memory from the columns of kMemoryColumns, from `first` on. The file is the player's
+// to edit or break: a row whose numbers are no numbers or whose days are no days is no memory
+// (the word counts as new again), and numbers out of their range are brought back into it, so
+// that the scheduler never divides by zero or grows a memory from a negative one.
+std::optional<WordMemory> memoryOfRow(const QSqlQuery& row, int first) {
+  bool numbers[2] = {false, false};
+  const double stability = row.value(first).toDouble(&numbers[0]);
+  const double difficulty = row.value(first + 1).toDouble(&numbers[1]);
+  const QDate last = dayOf(row.value(first + 2)), due = dayOf(row.value(first + 3));
+  if (!numbers[0] || !numbers[1] || !std::isfinite(stability) || !std::isfinite(difficulty) || !last.isValid() || !due.isValid())
+    return std::nullopt;
+  const auto count = [&](int column) { return std::max(0, row.value(first + column).toInt()); };
+  return WordMemory{{std::clamp(stability, Fsrs::kLeastStability, Fsrs::kMostStability),
+                     std::clamp(difficulty, Fsrs::kLeastDifficulty, Fsrs::kMostDifficulty)},
+                    last,
+                    due,
+                    count(4),
+                    count(5),
+                    count(6)};
+}
 
 QString nextConnectionName() {
   static QAtomicInteger<int> opened = 0;
@@ -222,17 +246,10 @@ ReviewRecord::Recorded ReviewRecord::record(const Answer& answer) {
     return Recorded{std::nullopt, notRecorded + QStringLiteral("：") + why};
   };
   std::optional<WordMemory> before;
-  query.prepare(
-      QStringLiteral("SELECT stability, difficulty, last_day, due_day, reviews, lapses, right_in_row FROM memory WHERE word = ?"));
+  query.prepare(QStringLiteral("SELECT %1 FROM memory WHERE word = ?").arg(kMemoryColumns));
   query.addBindValue(answer.word);
   if (!query.exec()) return fail();
-  if (query.next())
-    before = WordMemory{{query.value(0).toDouble(), query.value(1).toDouble()},
-                        dayOf(query.value(2)),
-                        dayOf(query.value(3)),
-                        query.value(4).toInt(),
-                        query.value(5).toInt(),
-                        query.value(6).toInt()};
+  if (query.next()) before = memoryOfRow(query, 0);
   query.finish();
   const QDateTime time = answer.time.isValid() ? answer.time : QDateTime::currentDateTime();
   const QDate day = time.date();
@@ -260,15 +277,9 @@ QHash<QString, WordMemory> ReviewRecord::memories() const {
   QHash<QString, WordMemory> memories;
   if (!open_) return memories;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  if (!query.exec(QStringLiteral("SELECT word, stability, difficulty, last_day, due_day, reviews, lapses, right_in_row FROM memory")))
-    return memories;
+  if (!query.exec(QStringLiteral("SELECT word, %1 FROM memory").arg(kMemoryColumns))) return memories;
   while (query.next())
-    memories.insert(query.value(0).toString(), WordMemory{{query.value(1).toDouble(), query.value(2).toDouble()},
-                                                          dayOf(query.value(3)),
-                                                          dayOf(query.value(4)),
-                                                          query.value(5).toInt(),
-                                                          query.value(6).toInt(),
-                                                          query.value(7).toInt()});
+    if (const std::optional<WordMemory> memory = memoryOfRow(query, 1)) memories.insert(query.value(0).toString(), *memory);
   return memories;
 }
 

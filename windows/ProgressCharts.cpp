@@ -40,10 +40,10 @@ QBarCategoryAxis* dayAxis(const QStringList& days) {
 }
 
 // A count axis from 0 with whole steps, never shorter than 5 so that a day of one answer
-// does not fill the chart.
+// does not fill the chart, and a little above the tallest bar so that its top shows.
 QValueAxis* countAxis(int largest, const QString& title) {
   auto* axis = new QValueAxis;
-  axis->setRange(0, std::max(5, largest));
+  axis->setRange(0, std::max(5, largest + (largest + 9) / 10));
   axis->setLabelFormat(QStringLiteral("%d"));
   axis->setTickCount(6);
   axis->applyNiceNumbers();

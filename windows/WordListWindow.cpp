@@ -96,7 +96,9 @@ void WordListWindow::importChosenFile() {
   if (gameWords_) {
     gameWords_->imported(*path, today_(), startOptions_.fontChoice);
     if (gameWords_->isBook(*path) && outcome.result->slotsWritten < WordTable::kSlots)
-      Memo1->appendPlainText(QStringLiteral("（其余的位置：%1 里该复习的词和新词）").arg(gameWords_->listBehindBook().path));
+      Memo1->appendPlainText(QStringLiteral("（其余 %1 个位置放 %2 里该复习的词和新词）")
+                                 .arg(WordTable::kSlots - outcome.result->slotsWritten)
+                                 .arg(QFileInfo(gameWords_->listBehindBook().path).fileName()));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <cmath>
 
 #include "support/TempFolder.h"
 #include "vocabulary/ReviewRecord.h"
@@ -105,6 +106,42 @@ TEST(ReviewRecord, TwoConnectionsAnsweringInTurnLoseNothing) {
   }
   EXPECT_EQ(first.answerCount(), 40);
   EXPECT_EQ(second.memories().value(QStringLiteral("autumn")).reviews, 40);
+}
+
+// The player may edit the file with any SQLite tool: memories that are no numbers or no days
+// count as new words again, and numbers out of range are brought back into it, so that the next
+// answer schedules the word from a memory the scheduler can work with.
+TEST(ReviewRecord, MemoriesEditedOutOfShapeAreMendedOrForgotten) {
+  TempFolder folder;
+  const QString path = folder.file(QStringLiteral("review-record.sqlite"));
+  ReviewRecord record(path);
+  for (const char* word : {"zero", "huge", "text", "noday"}) record.record(answerOn(kDay, word, true));
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("an editor"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    for (const char* edit :
+         {"UPDATE memory SET stability = 0, difficulty = -3, reviews = -7 WHERE word = 'zero'",
+          "UPDATE memory SET stability = 1e300, difficulty = 99 WHERE word = 'huge'",
+          "UPDATE memory SET stability = 'lots' WHERE word = 'text'", "UPDATE memory SET last_day = 'yesterday' WHERE word = 'noday'"})
+      ASSERT_TRUE(QSqlQuery(db).exec(QString::fromLatin1(edit))) << edit;
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("an editor"));
+  const QHash<QString, WordMemory> memories = record.memories();
+  EXPECT_EQ(memories.size(), 2);
+  EXPECT_DOUBLE_EQ(memories.value(QStringLiteral("zero")).state.stability, Fsrs::kLeastStability);
+  EXPECT_DOUBLE_EQ(memories.value(QStringLiteral("zero")).state.difficulty, 1.0);
+  EXPECT_EQ(memories.value(QStringLiteral("zero")).reviews, 0);
+  EXPECT_DOUBLE_EQ(memories.value(QStringLiteral("huge")).state.stability, Fsrs::kMostStability);
+  EXPECT_DOUBLE_EQ(memories.value(QStringLiteral("huge")).state.difficulty, 10.0);
+  for (const char* word : {"zero", "huge", "text", "noday"}) {
+    const ReviewRecord::Recorded next = record.record(answerOn(kDay.addDays(3), word, true));
+    ASSERT_TRUE(next.memory) << word;
+    EXPECT_TRUE(std::isfinite(next.memory->state.stability)) << word;
+    EXPECT_GE(next.memory->due, kDay.addDays(4)) << word;
+  }
+  EXPECT_DOUBLE_EQ(record.memories().value(QStringLiteral("text")).state.stability, 2.3065);  // a first Good again
 }
 
 // Something in the record's place that is not a record of ours.
