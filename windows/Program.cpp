@@ -1,5 +1,6 @@
 #include "windows/Program.h"
 
+#include <QDialog>
 #include <QTimer>
 
 #include "platform/Notices.h"
@@ -7,7 +8,7 @@
 #include "shell/ProgramPicture.h"
 #include "windows/AboutBox.h"
 #include "windows/BattleWindow.h"
-#include "windows/ProgressWindow.h"
+#include "windows/ProgressModule.h"
 #include "windows/QuizWindow.h"
 #include "windows/RulesWindow.h"
 #include "windows/StartWindow.h"
@@ -17,6 +18,7 @@ namespace cizhen {
 
 Program::Program(ProgramServices services) : services_(services) {
   StartWindowServices start{services_.voice, missedWords_, services_.notices, words_};
+  start.showProgress = [this] { showProgress(); };
   start.dueWordCount = [this]() -> std::optional<int> {
     if (!gameWords_ || !words_.list) return std::nullopt;
     return gameWords_->dueWordCount(*words_.list, now().date());
@@ -83,10 +85,21 @@ void Program::makeMenuWindows() {
   quiz.answers = answers_.get();
   quiz_ = std::make_unique<QuizWindow>(quiz, start_.get());
   windows_.quiz = quiz_.get();
-  progress_ = std::make_unique<ProgressWindow>(
-      ProgressWindowServices{*record_, [this] { return now().date(); }, [this] { return listInUse(); }}, start_.get());
-  windows_.progress = progress_.get();
   battle_->setQuiz(*quiz_);
+}
+
+void Program::showProgress() {
+  if (!progress_) {
+    openRecord();
+    QString why;
+    progress_ = makeProgressWindow({*record_, [this] { return now().date(); }, [this] { return listInUse(); }}, start_.get(), why);
+    if (!progress_) {
+      services_.notices.messageBox(QStringLiteral("学习进度窗口没有载入（%1）").arg(why), QStringLiteral("出错信息"));
+      return;
+    }
+    windows_.progress = progress_.get();
+  }
+  progress_->exec();
 }
 
 Program::~Program() {

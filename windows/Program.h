@@ -1,8 +1,8 @@
 #pragma once
 // One run of the game: the shared services, the words in play, the learner's record, and the
 // windows, created in a fixed order (the start window; then, when the menu first needs one of
-// them, the about box, the word list, the battle, the rules, the quiz and the progress window)
-// and destroyed in reverse.
+// them, the about box, the word list, the battle, the rules and the quiz; the progress window
+// when it is first opened, from its module) and destroyed in reverse.
 
 #include <QDate>
 #include <QDateTime>
@@ -17,6 +17,8 @@
 #include "vocabulary/ReviewRecord.h"
 #include "vocabulary/WordsInPlay.h"
 #include "windows/ProgramWindows.h"
+
+class QDialog;
 
 namespace cizhen {
 
@@ -51,6 +53,8 @@ class Program {
   // The review record and the words it chooses, opened once the start window is up (or when a
   // window needs them first); a record that had to be set aside is told of then.
   void openRecord();
+  // "学习进度": the progress window, made from its module the first time.
+  void showProgress();
   QDateTime now() const;
   QString listInUse() const;
 
@@ -68,7 +72,7 @@ class Program {
   std::unique_ptr<BattleWindow> battle_;
   std::unique_ptr<RulesWindow> rules_;
   std::unique_ptr<QuizWindow> quiz_;
-  std::unique_ptr<ProgressWindow> progress_;
+  std::unique_ptr<QDialog> progress_;
 };
 
 }  // namespace cizhen

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+class QDialog;
+
 namespace cizhen {
 
 class StartWindow;
@@ -15,7 +17,6 @@ class WordListWindow;
 class BattleWindow;
 class RulesWindow;
 class QuizWindow;
-class ProgressWindow;
 
 struct ProgramWindows {
   StartWindow* start = nullptr;
@@ -24,7 +25,7 @@ struct ProgramWindows {
   BattleWindow* battle = nullptr;
   RulesWindow* rules = nullptr;
   QuizWindow* quiz = nullptr;
-  ProgressWindow* progress = nullptr;
+  QDialog* progress = nullptr;            // made from its module when the player first opens it
   std::function<void()> makeMenuWindows;  // set until the menu's windows are made
 
   // The table with every window in it, the menu's windows made first if they are not yet.

@@ -22,7 +22,6 @@
 #include "windows/AboutBox.h"
 #include "windows/BattleWindow.h"
 #include "windows/ProgramWindows.h"
-#include "windows/ProgressWindow.h"
 #include "windows/RulesWindow.h"
 #include "windows/WordListWindow.h"
 
@@ -239,7 +238,7 @@ void StartWindow::chooseWordsByMemory(bool on) {
 }
 
 void StartWindow::openProgress() {
-  windows_.all().progress->showModal();
+  if (services_.showProgress) services_.showProgress();
   showDueWords();
 }
 

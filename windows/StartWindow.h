@@ -30,6 +30,7 @@ struct StartWindowServices {
   const WordsInPlay& words;  // the list named under the title
   // The words of that list due today; nothing while the review record is not open yet.
   std::function<std::optional<int>()> dueWordCount = nullptr;
+  std::function<void()> showProgress = nullptr;  // "学习进度"
 };
 
 class StartWindow final : public QMainWindow {

@@ -17,7 +17,7 @@
 #include "support/TempFolder.h"
 #include "support/WordFiles.h"
 #include "vocabulary/ReviewRecord.h"
-#include "windows/ProgressWindow.h"
+#include "windows/progress/ProgressWindow.h"
 
 namespace cizhen {
 namespace {

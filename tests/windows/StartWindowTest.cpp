@@ -24,7 +24,6 @@
 #include "vocabulary/WordList.h"
 #include "windows/BattleWindow.h"
 #include "windows/Program.h"
-#include "windows/ProgressWindow.h"
 #include "windows/StartWindow.h"
 #include "windows/WordListWindow.h"
 
@@ -127,12 +126,12 @@ TEST_F(StartWindowTest, MenuHasItsItemsInOrder) {
 TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowShows) {
   const ProgramWindows& windows = program.windows();
   EXPECT_TRUE(windows.start->isVisible());
-  const QWidget* others[] = {reinterpret_cast<QWidget*>(windows.about),  reinterpret_cast<QWidget*>(windows.wordList),
+  const QWidget* others[] = {reinterpret_cast<QWidget*>(windows.about), reinterpret_cast<QWidget*>(windows.wordList),
                              reinterpret_cast<QWidget*>(windows.battle), reinterpret_cast<QWidget*>(windows.rules),
-                             reinterpret_cast<QWidget*>(windows.quiz),   reinterpret_cast<QWidget*>(windows.progress)};
+                             reinterpret_cast<QWidget*>(windows.quiz)};
   for (const QWidget* window : others) EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(windows.battle->windowTitle(), QStringLiteral("WD词阵对弈"));
-  EXPECT_EQ(windows.progress->windowTitle(), QStringLiteral("学习进度"));
+  EXPECT_EQ(windows.progress, nullptr);  // made from its module when it is first opened
 }
 
 TEST_F(StartWindowTest, TheChosenDifficultyLooksPressedAndTheFontIsNamed) {
@@ -236,7 +235,7 @@ TEST_F(StartWindowTest, OtherWindowsAreMadeWhenTheMenuFirstOpensOne) {
   whenModalShows([&](QWidget* modal) { opened = modal->objectName(); });
   startWindow->findChild<QAction*>(QStringLiteral("N1"))->trigger();  // 选新单词
   EXPECT_EQ(opened, QStringLiteral("Form3"));
-  EXPECT_EQ(childWindows(), 6);
+  EXPECT_EQ(childWindows(), 5);
   EXPECT_FALSE(program.windows().wordList->table().word[0].isEmpty());
 }
 
@@ -283,15 +282,18 @@ TEST_F(StartWindowTest, WithTheSwitchOnAComputerGameTakesTheDueWordsAndTheWindow
   EXPECT_TRUE(heldInGame);
 }
 
+// The window comes from the progress module in the build tree, as the game loads it, so it is
+// read through its controls' names.
 TEST_F(StartWindowTest, TheProgressWindowOpensOnTheListInUse) {
   missAWordYesterday();
-  QString counts, list;
+  QString caption, counts, list;
   whenModalShows([&](QWidget* modal) {
-    auto* progress = static_cast<ProgressWindow*>(modal);
-    counts = progress->countsLine()->text();
-    list = progress->listChooser()->currentData().toString();
+    caption = modal->windowTitle();
+    counts = modal->findChild<QLabel*>(QStringLiteral("Counts"))->text();
+    list = modal->findChild<QComboBox*>(QStringLiteral("Lists"))->currentData().toString();
   });
   menuItem("Progress1")->trigger();
+  EXPECT_EQ(caption, QStringLiteral("学习进度"));
   EXPECT_EQ(list, QFileInfo(shippedListPath()).absoluteFilePath());
   EXPECT_EQ(counts, QStringLiteral("新词 745　　在学 1　　已会 0（记得住 21 天以上）　　今天该复习 1"));
 }

@@ -11,6 +11,7 @@
 
 #include "platform/qt/Form.h"
 #include "vocabulary/StudyProgress.h"
+#include "windows/ProgressModule.h"
 
 class QChart;
 class QChartView;
@@ -21,12 +22,6 @@ class QPlainTextEdit;
 namespace cizhen {
 
 class ReviewRecord;
-
-struct ProgressWindowServices {
-  const ReviewRecord& record;
-  std::function<QDate()> today;
-  std::function<QString()> listInUse;  // the word file the table came from; empty for none
-};
 
 class ProgressWindow final : public Form {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "windows/ProgressCharts.h"
+#include "windows/progress/ProgressCharts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

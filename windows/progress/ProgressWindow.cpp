@@ -1,4 +1,4 @@
-#include "windows/ProgressWindow.h"
+#include "windows/progress/ProgressWindow.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include "platform/qt/Controls.h"
 #include "vocabulary/ReviewRecord.h"
 #include "vocabulary/WordList.h"
-#include "windows/ProgressCharts.h"
+#include "windows/progress/ProgressCharts.h"
 
 namespace cizhen {
 
