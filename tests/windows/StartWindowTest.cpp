@@ -298,6 +298,30 @@ TEST_F(StartWindowTest, TheProgressWindowOpensOnTheListInUse) {
   EXPECT_EQ(counts, QStringLiteral("新词 745　　在学 1　　已会 0（记得住 21 天以上）　　今天该复习 1"));
 }
 
+// A record the game cannot read: once the window is up the player is told it was set aside,
+// and the game goes on with a fresh one that counts no due words.
+TEST_F(StartWindowTest, ADamagedRecordIsToldOfOnceAndAFreshOneStarts) {
+  program.windows();  // the fixture's game has opened its record before this one is damaged
+  for (const char* side : {"", "-wal", "-shm"}) QFile::remove(ReviewRecord::defaultPath() + QLatin1String(side));
+  {
+    QFile damaged(ReviewRecord::defaultPath());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("no database, only some bytes\n");
+  }
+  testing::RecordingNotices told;
+  Program next({told, random, sound, chooser, voice});
+  next.show();
+  const StartWindow& window = *next.windows().start;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.messages.isEmpty(); }, 10000)) << "no notice of the damaged record within 10 s";
+  ASSERT_EQ(told.messages.size(), 1);
+  EXPECT_EQ(told.messages.front().caption, QStringLiteral("学习记录"));
+  EXPECT_TRUE(told.messages.front().text.contains(QStringLiteral("已损坏"))) << told.messages.front().text.toStdString();
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("DueWords"))->text(), QStringLiteral("今天该复习 0 个词"));
+  EXPECT_TRUE(ReviewRecord(ReviewRecord::defaultPath()).openingNotice().isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told.messages.size(), 1);
+}
+
 TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {
   MissedWordsBook book(MissedWordsBook::defaultPath());
   book.add("abandon", cp936("vt. 放弃"));
