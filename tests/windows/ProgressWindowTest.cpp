@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include "support/TempFolder.h"
 #include "support/WordFiles.h"
 #include "vocabulary/ReviewRecord.h"
+#include "windows/ProgressModule.h"
 #include "windows/progress/ProgressWindow.h"
 
 namespace cizhen {
@@ -93,6 +95,23 @@ TEST_F(ProgressWindowTest, TheChartsShowTheAnswersTheirAccuracyAndTheDaysAhead) 
   EXPECT_TRUE(window.missedBox()->toPlainText().startsWith(QStringLiteral("1. w2  n. m2  错 2 次\n2. w5  n. m5  错 1 次")))
       << window.missedBox()->toPlainText().toStdString();
   window.close();
+}
+
+// The game makes the window from the module beside it; without the module it has a reason to
+// tell the player, and nothing else changes.
+TEST_F(ProgressWindowTest, TheModuleMakesTheWindowOrSaysWhyNot) {
+  QString why;
+  const ProgressWindowServices services{record, [] { return kToday; }, [this] { return listPath; }};
+  EXPECT_EQ(makeProgressWindow(services, nullptr, why, QStringLiteral("/nonexistent/libcizhen-progress.so")), nullptr);
+  EXPECT_FALSE(why.isEmpty());
+  why.clear();
+  const std::unique_ptr<QDialog> made = makeProgressWindow(services, nullptr, why);
+  ASSERT_NE(made, nullptr) << why.toStdString();
+  EXPECT_EQ(made->windowTitle(), QStringLiteral("学习进度"));
+  made->show();
+  EXPECT_EQ(made->findChild<QLabel*>(QStringLiteral("Counts"))->text(),
+            QStringLiteral("新词 40　　在学 0　　已会 0（记得住 21 天以上）　　今天该复习 0"));
+  made->close();
 }
 
 }  // namespace
