@@ -10,7 +10,7 @@ set -euo pipefail
 game=$1 grab=$2
 source "$(dirname "$0")/common.sh" "$@"
 
-battle_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 800x553; }
+battle_shows() { window_now --pid $pid --size 800x625; }  # its caption tells whose turn it is
 quiz_shows() { window_now --pid $pid --title 'WD词阵对弈' --size 610x427; }
 pass() { click_and_settle "$battle" 776 539 "pass $1" "${address_box[@]}"; }
 # pass_until_quiz: passes until the quiz opens; its window.
@@ -41,7 +41,7 @@ start_game 4
 start=$(wait_for_window --pid $pid --title 'WD飞鸿词阵对弈网络版V1.0')
 click_and_settle "$start" $((304 + 48)) $((312 + 12 + 20)) "按记忆选词"
 choose_from_file_menu "$start" Down Down Return                      # 新的游戏
-battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x553)
+battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x625)
 settle "$battle" "${address_box[@]}"
 quiz=$(pass_until_quiz)
 answer_quiz "$quiz" 1
