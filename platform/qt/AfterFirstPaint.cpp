@@ -23,16 +23,19 @@ class FirstPaintOf final : public QObject {
     if (event->type() != QEvent::Paint || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_) return false;
     qApp->removeEventFilter(this);
     // The window's widgets are painted one after another in the same pass; a call queued now
-    // runs after all of them.
-    QTimer::singleShot(0, this, [this] {
-      std::function<void()> work = std::move(work_);
-      deleteLater();
-      work();
-    });
+    // runs after all of them. The work is queued once more from there, so that what the paint
+    // pass itself queued (the window system's share of showing the window) comes first too.
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { runWork(); }); });
     return false;
   }
 
  private:
+  void runWork() {
+    std::function<void()> work = std::move(work_);
+    deleteLater();
+    work();
+  }
+
   QPointer<QWidget> window_;
   std::function<void()> work_;
 };
