@@ -1,11 +1,6 @@
 #include "platform/TextLineReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <QFileInfo>
 #include <memory>
 
 #include "platform/Cp936.h"
@@ -31,13 +26,13 @@ QByteArray beforeEndOfText(const QByteArray& bytes) {
 
 // The file's bytes, at most `budget` of them, converted from UTF-8 when the file is UTF-8.
 struct FileChunks {
-  QFile file;
+  std::unique_ptr<QFile> file;
   qint64 budget;
   std::optional<Utf8ToCp936> utf8;
 
   QByteArray next() {
     if (budget <= 0) return {};
-    const QByteArray bytes = file.read(std::min(kChunkBytes, budget));
+    const QByteArray bytes = file->read(std::min(kChunkBytes, budget));
     budget -= bytes.size();
     if (bytes.isEmpty()) budget = 0;
     // A converter may hold back the start of a character until the next piece: ask again.
@@ -61,17 +56,6 @@ bool fileIsUtf8(QFile& file, qint64 maxBytes) {
   }
   file.seek(0);
   return evidence.isUtf8(complete);
-}
-
-// Opens without waiting: a FIFO with no writer would otherwise block here for ever.
-int openForReading(const QString& path) { return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
-
-TextFile::Problem problemWithOpened(int descriptor, qint64 maxBytes) {
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0) return TextFile::Problem::CannotOpen;
-  if (!S_ISREG(status.st_mode)) return TextFile::Problem::NotARegularFile;
-  if (status.st_size > maxBytes) return TextFile::Problem::TooLarge;
-  return TextFile::Problem::None;
 }
 
 }  // namespace
@@ -139,25 +123,13 @@ bool TextLineReader::next(QByteArray& line) {
 }
 
 TextFile openTextFile(const QString& path, qint64 maxBytes, TextLineReader::Cut cut) {
-  using Problem = TextFile::Problem;
-  const QFileInfo info(path);
-  if (!info.exists()) return {Problem::CannotOpen, {}};
-  // Checked before opening, so that no device is opened at all, and again on what was opened,
-  // in case the name was given to something else in between.
-  if (!info.isFile()) return {Problem::NotARegularFile, {}};
-  const int descriptor = openForReading(path);
-  if (descriptor < 0) return {Problem::CannotOpen, {}};
+  RegularFile opened = openRegularFile(path, maxBytes);
+  if (opened.problem != FileProblem::None) return {opened.problem, {}};
   auto chunks = std::make_shared<FileChunks>();
+  chunks->file = std::move(opened.file);
   chunks->budget = maxBytes;
-  Problem problem = problemWithOpened(descriptor, maxBytes);
-  if (problem == Problem::None && !chunks->file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    problem = Problem::CannotOpen;
-  if (problem != Problem::None) {
-    ::close(descriptor);
-    return {problem, {}};
-  }
-  if (fileIsUtf8(chunks->file, maxBytes)) chunks->utf8.emplace();
-  return {Problem::None, TextLineReader([chunks] { return chunks->next(); }, cut)};
+  if (fileIsUtf8(*chunks->file, maxBytes)) chunks->utf8.emplace();
+  return {FileProblem::None, TextLineReader([chunks] { return chunks->next(); }, cut)};
 }
 
 QByteArray textFileAsCp936(const QByteArray& fileContent) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/RegularFile.h"
+
 namespace cizhen {
 
 class TextLineReader {
@@ -46,7 +48,7 @@ class TextLineReader {
 
 // A text file opened for reading line by line, or why it was not opened.
 struct TextFile {
-  enum class Problem { None, CannotOpen, NotARegularFile, TooLarge };
+  using Problem = FileProblem;
 
   Problem problem = Problem::None;
   std::optional<TextLineReader> lines;  // set exactly when problem is None
