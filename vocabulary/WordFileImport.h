@@ -1,7 +1,8 @@
 #pragma once
 // One import from a word file on disk, as the word-list window and the word tool run it:
-// open the file, convert UTF-8 lists, import, and write the side files where this import
-// writes them. Files the player wrote earlier are touched only by an import that rewrites them.
+// open the file, convert UTF-8 lists and lists in other programs' formats (WordListFormat.h),
+// import, and write the side files where this import writes them. Files the player wrote earlier are touched only by an import that
+// rewrites them.
 //
 // A word file may be anything a player (or someone who hands a player files) puts in a folder:
 // only a regular file is read, and only as far as the import needs it; a side file is written
@@ -32,6 +33,8 @@ enum class WordFileRefusal {
   NotARegularFile,  // a folder, a FIFO, a device
   TooLarge,         // more than kLargestWordFile bytes
   TooManyLines,     // list mode, more than kListModeLineLimit lines
+  Unreadable,       // in another program's format, and its reader refused it (see `reason`)
+  NoWordPairs,      // in another program's format, with no word that has a meaning
 };
 
 struct WordFileImport {
@@ -39,6 +42,10 @@ struct WordFileImport {
   // empty: they are on disk, and for a long list as large as the list.
   std::optional<ImportResult> result;
   WordFileRefusal refusal = WordFileRefusal::None;
+  QString reason;  // with WordFileRefusal::Unreadable: what the reader found wrong
+  // What the player is told about an imported list in another program's format: that some
+  // characters became "?". Empty for a list of the game's own.
+  QStringList readingNotices;
   // One line for each side file this import left as it was; the same lines end the line list.
   QStringList sideFileNotices;
 };
@@ -49,7 +56,11 @@ WordFileImport runWordFileImport(const QString& path, const ImportOptions& optio
 std::optional<ImportResult> importWordFile(const QString& path, const ImportOptions& options, WordTable& table, const QDir& sideFileFolder);
 
 // What the player is told about a refused file: for one that cannot be opened, the game's
-// message box text "打开文件出错!".
-QString refusalNotice(WordFileRefusal refusal, const QString& path);
+// message box text "打开文件出错!". `reason` is WordFileImport::reason.
+QString refusalNotice(WordFileRefusal refusal, const QString& path, const QString& reason = {});
+
+// Writes `content` as the file at `path`, whole or not at all, and never through a link or into
+// a pipe or device; returns why the file was left as it was, empty when it was written.
+QString writeWholeFile(const QString& path, const QByteArray& content);
 
 }  // namespace cizhen

@@ -19,7 +19,10 @@
 
 namespace cizhen {
 
-const QString WordListWindow::kFilter = QStringLiteral("文本文件（*.txt） (*.txt)");
+// The game's own lists and those of other programs (WordListFormat.h) are offered together.
+const QString WordListWindow::kFilter = QStringLiteral(
+    "词表（*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv） (*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv);;"
+    "文本文件（*.txt） (*.txt);;所有文件 (*)");
 
 namespace {
 
@@ -87,7 +90,7 @@ void WordListWindow::importChosenFile() {
   const WordFileImport outcome = runWordFileImport(*path, options, words_.table, QDir::current());
   if (!outcome.result) {
     // A file that is no word list to import (a folder, a FIFO, one far too long) says why.
-    notices_.messageBox(refusalNotice(outcome.refusal, *path), QStringLiteral("出错信息"));
+    notices_.messageBox(refusalNotice(outcome.refusal, *path, outcome.reason), QStringLiteral("出错信息"));
     return;
   }
   fill(Memo1, outcome.result->lineList);
@@ -100,6 +103,7 @@ void WordListWindow::importChosenFile() {
                                  .arg(WordTable::kSlots - outcome.result->slotsWritten)
                                  .arg(QFileInfo(gameWords_->listBehindBook().path).fileName()));
   }
+  for (const QString& notice : outcome.readingNotices) notices_.messageBox(notice, QStringLiteral("提示"));
 }
 
 // An import that filled the table is the one the next start-up repeats.

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$tool" --help > "$work/help.out"
-for command in words say scenario simulate study; do
+for command in words convert say scenario simulate study; do
   grep -q "^  $command " "$work/help.out" || { echo "cizhen-tool --help does not list $command"; exit 1; }
 done
 env -u XDG_RUNTIME_DIR "$tool" words "$fixtures/sample.txt" > /dev/null 2> "$work/stderr.out"

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "battle/GameOptions.h"
+#include "support/AnkiPackages.h"
 #include "support/TempFolder.h"
 #include "support/TestDoubles.h"
 #include "support/WordFiles.h"
@@ -57,7 +58,8 @@ TEST_F(WordListWindowTest, ImportShowsBothListsAndMovesToTheFilesFolder) {
   EXPECT_EQ(window.lineListBox()->toPlainText(), QStringLiteral("1  ab\n1  n. 甲\n2  cd\n2  v. 乙"));
   EXPECT_EQ(window.tableListBox()->toPlainText(), QStringLiteral("ab\nn. 甲\n0\ncd\nv. 乙\n1"));
   EXPECT_EQ(QDir::current().canonicalPath(), QDir(words.path()).canonicalPath());
-  EXPECT_EQ(chooser.filters, QStringList{QStringLiteral("文本文件（*.txt） (*.txt)")});
+  EXPECT_EQ(chooser.filters, QStringList{WordListWindow::kFilter});
+  EXPECT_TRUE(WordListWindow::kFilter.startsWith(QStringLiteral("词表（*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv）")));
   EXPECT_EQ(window.table().word[1], "cd");
 }
 
@@ -168,21 +170,74 @@ TEST_P(RefusedFileWindowTest, SaysWhyAndChangesNothing) {
   for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) EXPECT_EQ(sideFile(name), "earlier") << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(WordListWindow, RefusedFileWindowTest,
-                         ::testing::Values(RefusedFile{"folder", [](const testing::TempFolder& f) { return f.path(); }, "不是普通文件"},
-                                           RefusedFile{"fifo",
-                                                       [](const testing::TempFolder& f) {
-                                                         const QString path = f.file(QStringLiteral("fifo.txt"));
-                                                         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-                                                       },
-                                                       "不是普通文件"},
-                                           RefusedFile{"too_long_to_list",
-                                                       [](const testing::TempFolder& f) {
-                                                         return f.write(QStringLiteral("lines.txt"),
-                                                                        QByteArray(kListModeLineLimit + 1, '\n'));
-                                                       },
-                                                       "太长"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WordListWindow, RefusedFileWindowTest,
+    ::testing::Values(
+        RefusedFile{"folder", [](const testing::TempFolder& f) { return f.path(); }, "不是普通文件"},
+        RefusedFile{"fifo",
+                    [](const testing::TempFolder& f) {
+                      const QString path = f.file(QStringLiteral("fifo.txt"));
+                      return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+                    },
+                    "不是普通文件"},
+        RefusedFile{
+            "too_long_to_list",
+            [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },
+            "太长"},
+        RefusedFile{"package_with_a_path_out_of_it",
+                    [](const testing::TempFolder& f) {
+                      return f.write(QStringLiteral("deck.apkg"), testing::zipArchive({{QStringLiteral("../x"), "x"}}));
+                    },
+                    "../x"},
+        RefusedFile{"package_whose_collection_is_not_sqlite",
+                    [](const testing::TempFolder& f) {
+                      return f.write(QStringLiteral("deck.apkg"), testing::zipArchive({{QStringLiteral("collection.anki21"), "words"}}));
+                    },
+                    "不是 SQLite"},
+        RefusedFile{"csv_without_a_meaning", [](const testing::TempFolder& f) { return f.write(QStringLiteral("w.csv"), "cat\ndog,\n"); },
+                    "没有可用的词"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lists of other programs, as the fixtures of the word tool hold them, fill the table and
+// both boxes as a list of the game's own does.
+struct OtherProgramsList {
+  const char* file;
+  const char* firstLines;  // the line list's first four lines
+  const char* lastWord;    // and the word the table holds last
+  int words;
+};
+void PrintTo(const OtherProgramsList& c, std::ostream* out) { *out << c.file; }
+
+class OtherProgramsListTest : public WordListWindowTest, public ::testing::WithParamInterface<OtherProgramsList> {};
+
+TEST_P(OtherProgramsListTest, FillsTheTableAndBothBoxes) {
+  importFile(QStringLiteral(CIZHEN_TEST_FIXTURES "/words/formats/") + QString::fromLatin1(GetParam().file));
+  const QStringList lines = window.lineListBox()->toPlainText().split(u'\n');
+  EXPECT_EQ(lines.mid(0, 4).join(u'|'), QString::fromUtf8(GetParam().firstLines));
+  EXPECT_EQ(lines.size(), 2 * GetParam().words);
+  EXPECT_EQ(window.tableListBox()->toPlainText().split(u'\n').size(), 3 * GetParam().words);
+  EXPECT_EQ(window.table().word[GetParam().words - 1], GetParam().lastWord);
+  EXPECT_TRUE(window.table().word[GetParam().words].isEmpty());
+  EXPECT_TRUE(notices.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordListWindow, OtherProgramsListTest,
+    ::testing::Values(OtherProgramsList{"kde-trainer-v1.kvtml", "1  horse|1  n. 马|2  sheep|2  n. 羊", "run", 3},
+                      OtherProgramsList{"typing-trainer.json", "1  cancel|1  v. 取消；撤销|2  explain|2  v. 解释；说明", "keyboard", 6},
+                      OtherProgramsList{"spreadsheet.csv", "1  book|1  n. 书|2  pen, fountain|2  n. 钢笔（\"自来水笔\"）", "ink", 4},
+                      OtherProgramsList{"anki-export.tsv", "1  salt|1  n. 盐|2  sugar|2  n. 糖 白糖 & 砂糖", "bowl", 4},
+                      OtherProgramsList{"anki-deck.apkg", "1  salt|1  n. 盐|2  sugar|2  n. 糖 白糖 & 砂糖", "cup", 5}),
+    [](const auto& info) { return QString::fromLatin1(info.param.file).replace(u'.', u'_').replace(u'-', u'_').toStdString(); });
+
+TEST_F(WordListWindowTest, CharactersOutsideGb2312AreNamedInOneNoticeAfterTheImport) {
+  importFile(QStringLiteral(CIZHEN_TEST_FIXTURES "/words/formats/kde-trainer.kvtml"));
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_EQ(notices.messages[0].text, QStringLiteral("有 1 个词的单词或释义里有 GB2312 以外的字，已换成“?”"));
+  EXPECT_EQ(window.table().meaning[3], cp936("v. 烤（?包）"));
+  ASSERT_TRUE(inPlay.list.has_value());
+  EXPECT_EQ(inPlay.list->title, cp936("厨房里的词"));
+}
 
 TEST_F(WordListWindowTest, FontChoiceOfTheStartWindowPicksTheSplit) {
   const QString path = words.write(QStringLiteral("long.txt"), "t\n responsibility\nn. x\n");

@@ -81,9 +81,10 @@ int runWordsCommand(const QStringList& arguments) {
   WordTable table;
   const WordFileImport outcome = runWordFileImport(parsed->file, parsed->options, table, QDir::current());
   if (!outcome.result) {
-    printError(refusalNotice(outcome.refusal, parsed->file));
+    printError(refusalNotice(outcome.refusal, parsed->file, outcome.reason));
     return 1;
   }
+  for (const QString& notice : outcome.readingNotices) printError(notice);
   printSection("[Memo1]", outcome.result->lineList);
   printSection("[Memo2]", outcome.result->tableList);
   printTable(table, outcome.result->slotsWritten);

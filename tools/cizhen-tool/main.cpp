@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Fonts.h"
+#include "tools/cizhen-tool/ConvertCommand.h"
 #include "tools/cizhen-tool/SayCommand.h"
 #include "tools/cizhen-tool/ScenarioCommand.h"
 #include "tools/cizhen-tool/SimulateCommand.h"
@@ -20,7 +21,10 @@ const char* const kUsage =
     "commands:\n"
     "  words [--start N] [--hard] [--save] [--font-choice F] FILE\n"
     "      import a word file as the word-list window does and print its text boxes and table;\n"
-    "      --start 0 is list mode, where --save writes the side files into the current folder\n"
+    "      --start 0 is list mode, where --save writes the side files into the current folder;\n"
+    "      FILE may also be a KVTML file, an Anki package, a JSON dictionary, a CSV or a TSV file\n"
+    "  convert IN OUT.txt\n"
+    "      write any word file that words reads as a list of the game's own, in GB2312\n"
     "  say WORD --wav FILE\n"
     "      write what the game speaks for WORD as a WAV file\n"
     "  scenario FILE\n"
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
   }
   const QString command = arguments.takeFirst();
   if (command == QLatin1String("words")) return cizhen::tool::runWordsCommand(arguments);
+  if (command == QLatin1String("convert")) return cizhen::tool::runConvertCommand(arguments);
   if (command == QLatin1String("say")) return cizhen::tool::runSayCommand(arguments);
   if (command == QLatin1String("scenario")) return cizhen::tool::runScenarioCommand(arguments);
   if (command == QLatin1String("simulate")) return cizhen::tool::runSimulateCommand(arguments);
