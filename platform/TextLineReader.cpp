@@ -136,7 +136,8 @@ QByteArray textFileAsCp936(const QByteArray& fileContent) {
   const QByteArray text = beforeEndOfText(fileContent);
   Utf8Evidence evidence;
   evidence.feed(text);
-  return evidence.isUtf8(true) ? Utf8ToCp936().convert(text) : text;
+  // Evidence settled before the end may stop inside a character: that is no cut-off end.
+  return evidence.isUtf8(!evidence.settled()) ? Utf8ToCp936().convert(text) : text;
 }
 
 }  // namespace cizhen

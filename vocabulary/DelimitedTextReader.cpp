@@ -208,7 +208,8 @@ QString decodeTextFile(QByteArrayView bytes) {
   if (bytes.startsWith("\xfe\xff")) return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
   Utf8Evidence evidence;
   evidence.feed(bytes);
-  return evidence.isUtf8(true) ? QString::fromUtf8(bytes) : fromCp936(bytes);
+  // Evidence settled before the end may stop inside a character: that is no cut-off end.
+  return evidence.isUtf8(!evidence.settled()) ? QString::fromUtf8(bytes) : fromCp936(bytes);
 }
 
 EntriesReading readDelimitedText(QByteArrayView bytes, QChar separator, const ReadingLimits& limits) {

@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"utf8_after_a_long_ascii_start", QByteArray(100000, 'a') + QStringLiteral("\nn. 猫\n").toUtf8(),
                      QByteArray(100000, 'a') + cp936("\nn. 猫\n")},
         EncodingCase{"utf8_character_across_the_first_piece", utf8AcrossTheFirstPiece(), QByteArray(65535, 'a') + cp936("猫\n")},
+        // The verdict is settled 64 KiB past the first non-ASCII byte, here inside a character.
+        EncodingCase{"utf8_settled_inside_a_character", QStringLiteral("猫").repeated(30000).toUtf8(), cp936("猫").repeated(30000)},
         EncodingCase{"utf8_beyond_cp936", QStringLiteral("n. 😀猫\n").toUtf8(), cp936("n. ?猫\n")},
         // UTF-8 with no character above U+07FF is exactly what GB2312 can look like.
         EncodingCase{"two_byte_utf8_only_is_gb2312", "caf\xc3\xa9\n", "caf\xc3\xa9\n"},

@@ -197,6 +197,13 @@ TEST(ListReaders, DelimitedTextWithMoreEntriesThanTheLimitIsRefused) {
   EXPECT_FALSE(readDelimitedText("a,1\nb,2\n", u',', {.entries = 1}).read());
 }
 
+// A spreadsheet's UTF-8 without a byte-order mark, long enough that the evidence for UTF-8 is
+// weighed to a stop inside a character.
+TEST(ListReaders, ALongUtf8TextWithoutAByteOrderMarkIsUtf8) {
+  const QString text = QStringLiteral("word,meaning\ncat,") + QStringLiteral("猫").repeated(30000) + u'\n';
+  EXPECT_EQ(decodeTextFile(text.toUtf8()), text);
+}
+
 TEST(ListReaders, AQuoteThatNeverClosesHoldsTheRestOfTheFile) {
   EXPECT_EQ(shown(readDelimitedText("cat,\"猫\ndog,狗\n", u',')), strings({"cat = 猫\ndog,狗\n"}));
 }
