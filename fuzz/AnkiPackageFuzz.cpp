@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "fuzz/WordEntriesCheck.h"
-#include "vocabulary/AnkiCollection.h"
-#include "vocabulary/AnkiPackageReader.h"
-#include "vocabulary/ZstdFrames.h"
+#include "vocabulary/anki/AnkiCollection.h"
+#include "vocabulary/anki/AnkiPackageReader.h"
+#include "vocabulary/anki/ZstdFrames.h"
 
 namespace {
 

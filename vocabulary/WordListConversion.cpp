@@ -4,7 +4,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/TextLineReader.h"
-#include "vocabulary/AnkiPackageReader.h"
+#include "vocabulary/AnkiPackageModule.h"
 #include "vocabulary/DelimitedTextReader.h"
 #include "vocabulary/GameListText.h"
 #include "vocabulary/JsonDictionaryReader.h"
@@ -15,7 +15,7 @@ namespace cizhen {
 namespace {
 
 EntriesReading readEntries(QIODevice& file, WordListFormat format, const ReadingLimits& limits) {
-  if (format == WordListFormat::AnkiPackage) return readAnkiPackage(file, limits);
+  if (format == WordListFormat::AnkiPackage) return readAnkiPackageWithModule(file, limits);
   const QByteArray bytes = file.readAll();
   switch (format) {
     case WordListFormat::Kvtml: return readKvtml(bytes, limits);

@@ -2,7 +2,8 @@
 # Every include of the project's own headers runs down the layers, never up or sideways:
 #   windows -> vocabulary, network, shell -> battle -> platform
 # with platform/qt (widgets) and network/tcp (sockets) for the windows alone, and platform/sound
-# (Qt's multimedia library, the speech synthesizer) for the sound module the game loads.
+# (Qt's multimedia library, the speech synthesizer) for the sound module the game loads, and
+# vocabulary/anki (the zip, zstd and SQLite libraries) for the package module.
 # Prints each include that climbs, with its file and line, and fails when there is one.
 set -euo pipefail
 top=$1
@@ -16,6 +17,7 @@ allowed() {
     platform/sound) echo "platform platform/sound" ;;
     battle) echo "battle platform" ;;
     vocabulary) echo "vocabulary battle platform" ;;
+    vocabulary/anki) echo "vocabulary/anki vocabulary battle platform" ;;
     network) echo "network battle platform" ;;
     network/tcp) echo "network/tcp network battle platform platform/qt" ;;
     shell) echo "shell battle platform" ;;
@@ -24,7 +26,7 @@ allowed() {
 }
 
 climbs=0
-for folder in platform platform/qt platform/sound battle vocabulary network network/tcp shell; do
+for folder in platform platform/qt platform/sound battle vocabulary vocabulary/anki network network/tcp shell; do
   read -r -a may <<<"$(allowed "$folder")"
   for file in "$folder"/*.h "$folder"/*.cpp; do
     [[ -e $file ]] || continue

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# cmake --install into a scratch prefix: the programs, the data, the menu entry, the software
-# centre's metadata (valid for appstreamcli) and the icon land in their places, and the
-# installed tool finds the sample word lists from anywhere.
+# installed_layout.sh BUILD PACKAGE: cmake --install into a scratch prefix: the programs, the
+# data, the menu entry, the software centre's metadata (valid for appstreamcli) and the icon land
+# in their places, and the installed tool finds the sample word lists from anywhere and reads an
+# Anki package (PACKAGE) through the installed package module.
 set -euo pipefail
-build=$1
+build=$1 package=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -13,6 +14,7 @@ for file in bin/cizhen bin/cizhen-tool share/applications/cizhen.desktop share/i
 done
 # The sound module, in the game's own folder under the library folder.
 find "$prefix" -path '*/cizhen/libcizhen-sound.so' | grep -q . || { echo "missing after install: the sound module"; exit 1; }
+find "$prefix" -path '*/cizhen/libcizhen-anki.so' | grep -q . || { echo "missing after install: the package module"; exit 1; }
 grep -q '^Exec=cizhen$' "$prefix/share/applications/cizhen.desktop"
 # The metadata as installed, with the menu entry it names beside it.
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.cizhen.cizhen.metainfo.xml"
@@ -20,4 +22,6 @@ grep -q '<launchable type="desktop-id">cizhen.desktop</launchable>' "$prefix/sha
 cd "$(mktemp -d)"
 "$prefix/bin/cizhen-tool" simulate --games 2 --seed 5 | tail -n 1 | grep -q 'broken=0'
 "$prefix/bin/cizhen" --help | grep -q -- '--seed <N>'
+# The installed tool reads an Anki package through the installed package module.
+"$prefix/bin/cizhen-tool" words "$package" | grep -q '^1  salt$' || { echo "the installed tool does not read $package"; exit 1; }
 echo "installed layout ok"

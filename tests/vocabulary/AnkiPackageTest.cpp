@@ -10,9 +10,10 @@
 #include "support/AnkiPackages.h"
 #include "support/QtPrinters.h"
 #include "support/TempFolder.h"
-#include "vocabulary/AnkiPackageReader.h"
-#include "vocabulary/PackageArchive.h"
+#include "vocabulary/AnkiPackageModule.h"
 #include "vocabulary/WordFileImport.h"
+#include "vocabulary/anki/AnkiPackageReader.h"
+#include "vocabulary/anki/PackageArchive.h"
 
 namespace cizhen {
 namespace {
@@ -89,6 +90,24 @@ TEST(AnkiPackage, ThePackageAnkiWritesIsReadWithItsDecksName) {
   ASSERT_TRUE(reading.read()) << reading.refusal.toStdString();
   EXPECT_EQ(reading.list.title, QStringLiteral("Kitchen::English"));
   EXPECT_EQ(words(reading).first(), QStringLiteral("salt"));
+}
+
+// The game reads packages through its module, which the tests find in the build tree as the
+// game finds it once installed; without the module a package is refused, and says why.
+TEST(AnkiPackage, TheModuleReadsThePackageAndItsAbsenceIsNamed) {
+  QBuffer package;
+  package.setData(zipArchive({{QStringLiteral("collection.anki21"), kCollection}}));
+  package.open(QIODevice::ReadOnly);
+  const EntriesReading reading = readAnkiPackageWithModule(package, {});
+  ASSERT_TRUE(reading.read()) << reading.refusal.toStdString();
+  EXPECT_EQ(words(reading), (QStringList{QStringLiteral("cat"), QStringLiteral("dog")}));
+
+  const testing::TempFolder folder;
+  package.seek(0);
+  const EntriesReading missing = readAnkiPackageWithModule(package, {}, folder.file(QStringLiteral("libcizhen-anki.so")));
+  EXPECT_FALSE(missing.read());
+  EXPECT_TRUE(missing.list.entries.isEmpty());
+  EXPECT_TRUE(missing.refusal.contains(QStringLiteral("词包模块没有载入"))) << missing.refusal.toStdString();
 }
 
 // A package that is refused, and the words its notice must hold.

@@ -1,4 +1,4 @@
-#include "vocabulary/AnkiCollection.h"
+#include "vocabulary/anki/AnkiCollection.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,7 @@
 
 #include <QByteArrayView>
 
-#include "vocabulary/PackageArchive.h"
+#include "vocabulary/anki/PackageArchive.h"
 
 namespace cizhen {
 

@@ -1,8 +1,8 @@
-#include "vocabulary/AnkiPackageReader.h"
+#include "vocabulary/anki/AnkiPackageReader.h"
 
-#include "vocabulary/AnkiCollection.h"
-#include "vocabulary/PackageArchive.h"
-#include "vocabulary/ZstdFrames.h"
+#include "vocabulary/anki/AnkiCollection.h"
+#include "vocabulary/anki/PackageArchive.h"
+#include "vocabulary/anki/ZstdFrames.h"
 
 namespace cizhen {
 

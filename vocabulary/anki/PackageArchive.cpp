@@ -1,4 +1,4 @@
-#include "vocabulary/PackageArchive.h"
+#include "vocabulary/anki/PackageArchive.h"
 
 #include <quazip.h>
 #include <quazipfile.h>

@@ -1,4 +1,4 @@
-#include "vocabulary/ZstdFrames.h"
+#include "vocabulary/anki/ZstdFrames.h"
 
 #include <zstd.h>
 
