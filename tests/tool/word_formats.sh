@@ -22,6 +22,7 @@ grep -q '有 1 个词的单词或释义里有 GB2312 以外的字' err.txt || { 
 expect kde-trainer-v1.kvtml kde-trainer-v1.table.expected
 expect typing-trainer.json typing-trainer.table.expected
 expect spreadsheet.csv spreadsheet.table.expected
+expect spreadsheet.tsv spreadsheet-tsv.table.expected
 expect anki-export.tsv anki-export.hard.expected --hard
 expect anki-deck.apkg anki-deck.table.expected
 [[ ! -s err.txt ]] || { echo "the package printed on standard error:"; cat err.txt; exit 1; }
@@ -30,7 +31,7 @@ expect anki-deck.apkg anki-deck.list.expected --start 0 --save
 rm -f ndanci.txt mdanci.txt manci.txt
 
 # Converted, each list is GB2312 (iconv's GB2312 is strict) and imports as the list it came from.
-for file in kde-trainer.kvtml kde-trainer-v1.kvtml typing-trainer.json spreadsheet.csv anki-export.tsv anki-deck.apkg; do
+for file in kde-trainer.kvtml kde-trainer-v1.kvtml typing-trainer.json spreadsheet.csv spreadsheet.tsv anki-export.tsv anki-deck.apkg; do
   "$tool" convert "$fixtures/$file" converted.txt 2> /dev/null
   iconv -f GB2312 -t UTF-8 converted.txt > /dev/null || { echo "$file: the converted list is not GB2312"; exit 1; }
   for options in "--start 1" "--start 0" "--start 2 --hard"; do

@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OtherProgramsList{"kde-trainer-v1.kvtml", "1  horse|1  n. 马|2  sheep|2  n. 羊", "run", 3},
                       OtherProgramsList{"typing-trainer.json", "1  cancel|1  v. 取消；撤销|2  explain|2  v. 解释；说明", "keyboard", 6},
                       OtherProgramsList{"spreadsheet.csv", "1  book|1  n. 书|2  pen, fountain|2  n. 钢笔（\"自来水笔\"）", "ink", 4},
+                      OtherProgramsList{"spreadsheet.tsv", "1  tea|1  n. 茶|2  milk, fresh|2  n. 牛奶 \"鲜奶\"", "juice", 3},
                       OtherProgramsList{"anki-export.tsv", "1  salt|1  n. 盐|2  sugar|2  n. 糖 白糖 & 砂糖", "bowl", 4},
                       OtherProgramsList{"anki-deck.apkg", "1  salt|1  n. 盐|2  sugar|2  n. 糖 白糖 & 砂糖", "cup", 5}),
     [](const auto& info) { return QString::fromLatin1(info.param.file).replace(u'.', u'_').replace(u'-', u'_').toStdString(); });
