@@ -4,6 +4,7 @@
 
 #include "platform/TextLineReader.h"
 #include "vocabulary/WordFileImport.h"
+#include "vocabulary/WordListConversion.h"
 
 namespace cizhen {
 
@@ -34,6 +35,15 @@ WordList wordListOf(const QByteArray& cp936Text) {
 }
 
 std::optional<WordList> readWordList(const QString& path) {
+  // A list in another program's format is read as the game's own list text it converts to, the
+  // text the import reads, so that both see the same words.
+  const DetectedFormat detected = detectFileFormat(path);
+  if (detected.refusal != WordFileRefusal::None) return std::nullopt;
+  if (detected.format != WordListFormat::GameList) {
+    const ConvertedWordList converted = convertWordList(path, detected.format);
+    if (converted.refusal != WordFileRefusal::None) return std::nullopt;
+    return wordListOf(converted.text);
+  }
   TextFile file = openTextFile(path, kLargestWordFile);
   if (!file.lines) return std::nullopt;
   return readWords(*file.lines);

@@ -27,7 +27,8 @@ inline constexpr int kMostListWords = 100000;
 // The words of a word file's CP936 text. A word line without a word is no word, and a word
 // that comes again keeps its first place and meaning.
 WordList wordListOf(const QByteArray& cp936Text);
-// The file's words, or nothing when it cannot be read as a word file (see WordFileImport.h).
+// The file's words, or nothing when it cannot be read as a word file (see WordFileImport.h); a
+// list in another program's format (WordListFormat.h) is read as the import reads it.
 std::optional<WordList> readWordList(const QString& path);
 
 }  // namespace cizhen

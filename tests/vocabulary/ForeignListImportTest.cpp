@@ -12,6 +12,7 @@
 #include "support/TempFolder.h"
 #include "support/WordFiles.h"
 #include "vocabulary/WordFileImport.h"
+#include "vocabulary/WordList.h"
 
 namespace cizhen {
 namespace {
@@ -97,6 +98,23 @@ TEST_P(ForeignListImportTest, ImportsAsTheSameListInTheGamesOwnFormat) {
       EXPECT_EQ(contentOf(QDir(sideForeign.path()).filePath(QString::fromLatin1(side))),
                 contentOf(QDir(sideOwn.path()).filePath(QString::fromLatin1(side))))
           << side;
+  }
+}
+
+// Choosing a game's words by the learner's memory reads the whole list: the same words, meanings
+// and hard marks, in the same order, as from the game's own format.
+TEST_P(ForeignListImportTest, IsReadWholeAsTheSameListForChoosingByMemory) {
+  const testing::TempFolder folder;
+  const std::optional<WordList> own = readWordList(folder.write(QStringLiteral("words.txt"), gameList()));
+  const std::optional<WordList> foreign = readWordList(folder.write(QString::fromLatin1(GetParam().fileName), GetParam().content()));
+  ASSERT_TRUE(own && foreign);
+  EXPECT_EQ(foreign->title, "words");
+  ASSERT_EQ(foreign->words.size(), own->words.size());
+  for (qsizetype i = 0; i < own->words.size(); ++i) {
+    EXPECT_EQ(foreign->words[i].word, own->words[i].word);
+    EXPECT_EQ(foreign->words[i].meaning, own->words[i].meaning);
+    EXPECT_EQ(foreign->words[i].hard, own->words[i].hard);
+    EXPECT_EQ(foreign->words[i].number, own->words[i].number);
   }
 }
 
