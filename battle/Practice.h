@@ -8,8 +8,10 @@
 //   first answers to new questions in more-questions mode (多出题) earn blue gold when right.
 // - Gold heals: after buying its soldier blue spends the gold it has left on its hurt units,
 //   so gold earned late in the match still counts.
-// - Blue wins at once by taking red's headquarters; at the end of the last pass the side that
-//   holds more sites wins, and a tie goes to red.
+// - Blue wins at once by taking red's headquarters; at the end of the last pass the side with
+//   more points wins, a tie going to red: points for each site held and for each promoted unit
+//   by its grade and health (see PracticeMatch.h), so that holding one's own half with units
+//   that right answers promoted and gold healed wins as well as taking red's sites.
 // Difficulties 1 to 3 and network games never meet these rules.
 
 namespace cizhen {

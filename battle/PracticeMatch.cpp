@@ -15,6 +15,12 @@ constexpr QPoint kRedHeadquartersCell{5, 0};
 
 bool redHeadquartersTaken(const BattleState& s) { return kindDigit(s.siteAt(kRedHeadquartersCell)) == kBlueTown; }
 
+// A unit's points: its grade times its health, a tenth of it.
+int unitPoints(const UnitRoster& roster, int slot) {
+  if (!roster.isSlot(slot)) return 0;
+  return static_cast<int>(static_cast<float>(gradeOf(roster.rank[slot])) * roster.health[slot]) / 10;
+}
+
 }  // namespace
 
 SiteCount countSites(const BattleState& s) {
@@ -28,6 +34,17 @@ SiteCount countSites(const BattleState& s) {
   return count;
 }
 
+MatchPoints countPoints(const BattleState& s) {
+  const SiteCount sites = countSites(s);
+  MatchPoints points{kPointsPerSite * sites.red, kPointsPerSite * sites.blue};
+  for (const auto& row : s.unitGrid)
+    for (int unit : row) {
+      if (isBlueUnit(unit)) points.blue += unitPoints(s.blueRoster, slotOf(unit));
+      if (isRedUnit(unit)) points.red += unitPoints(s.redRoster, slotOf(unit));
+    }
+  return points;
+}
+
 int practicePassesLeft(const BattleState& s) { return std::max(kPracticePasses - s.passCount, 0); }
 
 bool judgeHeadquartersTaken(BattleState& s) {
@@ -39,8 +56,8 @@ bool judgeHeadquartersTaken(BattleState& s) {
 
 bool judgeLastPass(BattleState& s) {
   if (!isPracticeGame(s) || s.result.over() || s.passCount < kPracticePasses) return false;
-  const SiteCount sites = countSites(s);
-  (sites.blue > sites.red ? s.result.redGone : s.result.blueGone) = true;
+  const MatchPoints points = countPoints(s);
+  (points.blue > points.red ? s.result.redGone : s.result.blueGone) = true;
   return true;
 }
 
@@ -48,9 +65,11 @@ QByteArray practiceEndReason(const BattleState& s) {
   if (!isPracticeGame(s) || !s.result.over()) return {};
   if (s.result.redGone && redHeadquartersTaken(s)) return cp936("蓝方攻下了红方总部");
   if (s.passCount < kPracticePasses) return {};
+  const MatchPoints points = countPoints(s);
   const SiteCount sites = countSites(s);
-  return cp936("第") + QByteArray::number(kPracticePasses) + cp936("回合结束：据点 蓝") + QByteArray::number(sites.blue) + cp936(" 红") +
-         QByteArray::number(sites.red) + (sites.blue == sites.red ? cp936("，相同算红方胜") : QByteArray());
+  return cp936("第") + QByteArray::number(kPracticePasses) + cp936("回合结束：得分 蓝") + QByteArray::number(points.blue) + cp936(" 红") +
+         QByteArray::number(points.red) + cp936("（据点 蓝") + QByteArray::number(sites.blue) + cp936(" 红") +
+         QByteArray::number(sites.red) + cp936("）") + (points.blue == points.red ? cp936("，相同算红方胜") : QByteArray());
 }
 
 }  // namespace cizhen

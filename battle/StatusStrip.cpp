@@ -33,13 +33,13 @@ void drawStatusLine(const BoardView& view, int redSoldiers, int blueSoldiers) {
 }
 
 void drawPracticeLine(const BoardView& view) {
-  const SiteCount sites = countSites(view.state);
+  const MatchPoints points = countPoints(view.state);
   Canvas& canvas = view.canvas;
   canvas.setBrushColor(colours::kSilver);
   canvas.setFontSize(11);
   canvas.setFontColor(colours::kGreen);
   drawStripText(canvas, 370, 532,
-                cp936("据点 蓝") + QByteArray::number(sites.blue) + cp936(" 红") + QByteArray::number(sites.red) + cp936("  还剩") +
+                cp936("得分 蓝") + QByteArray::number(points.blue) + cp936(" 红") + QByteArray::number(points.red) + cp936("  还剩") +
                     QByteArray::number(practicePassesLeft(view.state)) + cp936("回合"));
 }
 

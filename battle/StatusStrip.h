@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the status strip under the board that the rules ask for: the info line of a
 // press, and at the end of a turn the strip cleared for the economy, the gold and soldiers of
-// both sides, on the practice level the sites and passes left, and the year.
+// both sides, on the practice level the points and passes left, and the year.
 
 #include "battle/BoardPainter.h"
 
@@ -19,7 +19,7 @@ void clearStatusStrip(const BoardView& view);
 void drawStatusLine(const BoardView& view, int redSoldiers, int blueSoldiers);
 
 // On the practice level, between the gold line and the year: what decides the match, the
-// sites each side holds and the passes left.
+// points each side has and the passes left.
 void drawPracticeLine(const BoardView& view);
 
 // The game's year, right of the gold line.

@@ -10,6 +10,7 @@
 
 #include "battle/BoardPainter.h"
 #include "battle/Practice.h"
+#include "battle/PracticeMatch.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
 #include "platform/PlayerSettings.h"
@@ -118,11 +119,13 @@ void StartWindow::buildControls(QWidget* client) {
     }
   }
   findChild<QPushButton*>(QStringLiteral("Button6"))
-      ->setToolTip(QStringLiteral("难度0：练习。和电脑下，%1回合定胜负：攻下红方总部即胜，否则据点多者胜（相同算红方胜）；"
+      ->setToolTip(QStringLiteral("难度0：练习。和电脑下，%1回合定胜负：攻下红方总部即胜，否则得分多者胜（相同算红方胜）。"
+                                  "得分：每个据点%4分，每个兵按级数×生命÷10（答对升级、金币治疗都加分）；"
                                   "每次“多出题”的前%2题答对各得%3金币")
                        .arg(kPracticePasses)
                        .arg(kPracticeAnswersPaid)
-                       .arg(kPracticeGoldPerAnswer));
+                       .arg(kPracticeGoldPerAnswer)
+                       .arg(kPointsPerSite));
   // The board font, named in itself under "字体".
   fontName_ = place(new QLabel(client), "FontName", {480, 379, 97, 20}, look(13, kDarkGreen));
   fontName_->setAlignment(Qt::AlignCenter);
@@ -189,7 +192,7 @@ void StartWindow::choosePractice() {
 QString StartWindow::practiceStatus() const {
   // Unlike the other levels this one changes the rules, so the player is told what it does.
   return !isNetworkGame(options_.opponentChoice)
-             ? QStringLiteral("  练习：%1回合内攻下红方总部或据点多者胜；“多出题”答对可得金币").arg(kPracticePasses)
+             ? QStringLiteral("  练习：%1回合内攻下红方总部或得分多者胜（据点和升级的兵）；“多出题”答对可得金币").arg(kPracticePasses)
              : QStringLiteral("  练习只用于和电脑下");
 }
 

@@ -52,31 +52,53 @@ TEST(PracticeTest, TakingRedsHeadquartersWinsAtOnceOnThePracticeLevelOnly) {
   }
 }
 
-// After the last pass the side with more sites wins; a tie goes to red; neutral towns count for
-// nobody; before the last pass, and on the other levels, nothing is decided.
-TEST(PracticeTest, TheLastPassGoesToTheSideWithMoreSites) {
+// After the last pass the side with more points wins: 10 a site, and a unit on the board its
+// grade times its health over 10, rounded down; a tie goes to red; neutral towns count for
+// nobody, nor do units never promoted; before the last pass, and on the other levels, nothing
+// is decided.
+TEST(PracticeTest, TheLastPassGoesToTheSideWithMorePoints) {
+  struct Unit {
+    Side side;
+    int grade;
+    float health;
+  };
   struct Case {
     const char* what;
     int pass;
     int difficulty;
     int blueTakes;  // red towns blue has taken (0 or 1)
     int redTakes;   // blue towns red has taken (0 or 1)
+    std::vector<Unit> units;
+    int bluePoints;
+    int redPoints;
     bool decided;
     bool blueWins;
   };
   const Case cases[] = {
-      {"tie goes to red", kPracticePasses, 0, 0, 0, true, false}, {"one more site wins", kPracticePasses, 0, 1, 0, true, true},
-      {"red one more", kPracticePasses, 0, 0, 1, true, false},    {"a pass early", kPracticePasses - 1, 0, 1, 0, false, false},
-      {"another level", kPracticePasses, 1, 1, 0, false, false},
+      {"tie goes to red", kPracticePasses, 0, 0, 0, {}, 20, 20, true, false},
+      {"one more site wins", kPracticePasses, 0, 1, 0, {}, 30, 10, true, true},
+      {"red one more", kPracticePasses, 0, 0, 1, {}, 10, 30, true, false},
+      {"a promoted unit outweighs a site", kPracticePasses, 0, 0, 1, {{Side::Blue, 3, 100.0f}}, 40, 30, true, true},
+      {"a hurt one counts less", kPracticePasses, 0, 0, 1, {{Side::Blue, 3, 55.0f}}, 26, 30, true, false},
+      {"rounded down", kPracticePasses, 0, 0, 0, {{Side::Blue, 1, 9.9f}, {Side::Red, 2, 4.0f}}, 20, 20, true, false},
+      {"unpromoted units count nothing", kPracticePasses, 0, 0, 0, {{Side::Blue, 0, 100.0f}}, 20, 20, true, false},
+      {"red's units count too", kPracticePasses, 0, 1, 0, {{Side::Red, 2, 100.0f}, {Side::Blue, 1, 50.0f}}, 35, 30, true, true},
+      {"a pass early", kPracticePasses - 1, 0, 1, 0, {}, 30, 10, false, false},
+      {"another level", kPracticePasses, 1, 1, 0, {}, 30, 10, false, false},
   };
   for (const Case& c : cases) {
     PracticeBoard board(c.difficulty);
     if (c.blueTakes) board.capture({2, 2}, Side::Blue);
     if (c.redTakes) board.capture({7, 12}, Side::Red);
+    for (int i = 0; i < static_cast<int>(c.units.size()); ++i)
+      board.h.placeUnit(c.units[i].side, i, 3 + i, 9, c.units[i].grade, 0, c.units[i].health);
     board.h.state.passCount = c.pass;
     const SiteCount sites = countSites(board.h.state);
     EXPECT_EQ(sites.red, 2 - c.blueTakes + c.redTakes) << c.what;
     EXPECT_EQ(sites.blue, 2 + c.blueTakes - c.redTakes) << c.what;
+    const MatchPoints points = countPoints(board.h.state);
+    EXPECT_EQ(points.blue, c.bluePoints) << c.what;
+    EXPECT_EQ(points.red, c.redPoints) << c.what;
     EXPECT_EQ(judgeLastPass(board.h.state), c.decided) << c.what;
     EXPECT_EQ(board.h.state.result.redGone, c.decided && c.blueWins) << c.what;
     EXPECT_EQ(board.h.state.result.blueGone, c.decided && !c.blueWins) << c.what;
@@ -94,7 +116,7 @@ TEST(PracticeTest, TheEndBoxSaysWhyTheMatchEnded) {
   PracticeBoard counted;
   counted.h.state.passCount = kPracticePasses;
   judgeLastPass(counted.h.state);
-  EXPECT_EQ(practiceEndReason(counted.h.state), cp936("第60回合结束：据点 蓝2 红2，相同算红方胜"));
+  EXPECT_EQ(practiceEndReason(counted.h.state), cp936("第60回合结束：得分 蓝20 红20（据点 蓝2 红2），相同算红方胜"));
 
   PracticeBoard otherLevel(1);
   otherLevel.capture(kRedHeadquartersCell, Side::Blue);
