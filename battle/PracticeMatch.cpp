@@ -65,11 +65,10 @@ QByteArray practiceEndReason(const BattleState& s) {
   if (!isPracticeGame(s) || !s.result.over()) return {};
   if (s.result.redGone && redHeadquartersTaken(s)) return cp936("蓝方攻下了红方总部");
   if (s.passCount < kPracticePasses) return {};
+  // Kept short: the box that shows it is 350 pixels wide from where the text starts.
   const MatchPoints points = countPoints(s);
-  const SiteCount sites = countSites(s);
   return cp936("第") + QByteArray::number(kPracticePasses) + cp936("回合结束：得分 蓝") + QByteArray::number(points.blue) + cp936(" 红") +
-         QByteArray::number(points.red) + cp936("（据点 蓝") + QByteArray::number(sites.blue) + cp936(" 红") +
-         QByteArray::number(sites.red) + cp936("）") + (points.blue == points.red ? cp936("，相同算红方胜") : QByteArray());
+         QByteArray::number(points.red) + (points.blue == points.red ? cp936("，相同算红方胜") : QByteArray());
 }
 
 }  // namespace cizhen

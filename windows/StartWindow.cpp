@@ -119,8 +119,8 @@ void StartWindow::buildControls(QWidget* client) {
     }
   }
   findChild<QPushButton*>(QStringLiteral("Button6"))
-      ->setToolTip(QStringLiteral("难度0：练习。和电脑下，%1回合定胜负：攻下红方总部即胜，否则得分多者胜（相同算红方胜）。"
-                                  "得分：每个据点%4分，每个兵按级数×生命÷10（答对升级、金币治疗都加分）；"
+      ->setToolTip(QStringLiteral("难度0：练习。和电脑下，%1回合定胜负：攻下红方总部即胜，否则得分多者胜（相同算红方胜）。\n"
+                                  "得分：每个据点%4分，每个兵按级数×生命÷10（答对升级、金币治疗都加分）。\n"
                                   "每次“多出题”的前%2题答对各得%3金币")
                        .arg(kPracticePasses)
                        .arg(kPracticeAnswersPaid)

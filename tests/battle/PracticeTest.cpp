@@ -116,7 +116,7 @@ TEST(PracticeTest, TheEndBoxSaysWhyTheMatchEnded) {
   PracticeBoard counted;
   counted.h.state.passCount = kPracticePasses;
   judgeLastPass(counted.h.state);
-  EXPECT_EQ(practiceEndReason(counted.h.state), cp936("第60回合结束：得分 蓝20 红20（据点 蓝2 红2），相同算红方胜"));
+  EXPECT_EQ(practiceEndReason(counted.h.state), cp936("第60回合结束：得分 蓝20 红20，相同算红方胜"));
 
   PracticeBoard otherLevel(1);
   otherLevel.capture(kRedHeadquartersCell, Side::Blue);

@@ -3,7 +3,7 @@
 # window, open a new game, pass until the quiz comes, switch on "多出题" and answer two
 # questions (the caption counts each wait down, and the next question comes after it), leave
 # the quiz and pass on until the match is decided. Checks that the practice level's small army,
-# its gold and the strip's sites and passes left look as their reference picture after the
+# its gold and the strip's points and passes left look as their reference picture after the
 # first pass, that the quiz comes, that its waits run (the caption counts them down) and end
 # with the next question, that the game goes on after the quiz, and that the match ends with
 # the box that tells the result by its last pass.
