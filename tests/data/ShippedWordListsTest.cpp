@@ -142,13 +142,70 @@ TEST(ShippedWordLists, NoWordStandsTwice) {
     }
 }
 
-// British spellings that the lists write the American way, the British form in the meaning.
-const QStringList kBritishForms = {"colour",    "favourite", "neighbour", "neighbourhood", "behaviour", "honour",    "humour",
-                                   "labour",    "harbour",   "flavour",   "rumour",        "vapour",    "endeavour", "centre",
-                                   "theatre",   "metre",     "litre",     "fibre",         "grey",      "mum",       "maths",
-                                   "programme", "jewellery", "defence",   "licence",       "analyse",   "paralyse",  "catalogue",
-                                   "judgement", "fulfil",    "towards",   "afterwards",    "aluminium", "sceptical", "manoeuvre",
-                                   "tyre",      "enquire",   "organise",  "realise",       "recognise", "apologise", "practise"};
+// Words spelled one way in America and another in Britain. The lists write the American form and
+// note the British one in its meaning, "（英 colour）"; the British form is no word of its own.
+struct SpellingPair {
+  const char* american;
+  const char* british;
+};
+const SpellingPair kSpellingPairs[] = {
+    {"color", "colour"},
+    {"colorful", "colourful"},
+    {"favorite", "favourite"},
+    {"neighbor", "neighbour"},
+    {"neighborhood", "neighbourhood"},
+    {"behavior", "behaviour"},
+    {"honor", "honour"},
+    {"humor", "humour"},
+    {"labor", "labour"},
+    {"harbor", "harbour"},
+    {"flavor", "flavour"},
+    {"rumor", "rumour"},
+    {"vapor", "vapour"},
+    {"endeavor", "endeavour"},
+    {"center", "centre"},
+    {"theater", "theatre"},
+    {"meter", "metre"},
+    {"kilometer", "kilometre"},
+    {"liter", "litre"},
+    {"fiber", "fibre"},
+    {"gray", "grey"},
+    {"mom", "mum"},
+    {"math", "maths"},
+    {"program", "programme"},
+    {"jewelry", "jewellery"},
+    {"defense", "defence"},
+    {"license", "licence"},
+    {"analyze", "analyse"},
+    {"paralyze", "paralyse"},
+    {"catalog", "catalogue"},
+    {"judgment", "judgement"},
+    {"fulfill", "fulfil"},
+    {"toward", "towards"},
+    {"afterward", "afterwards"},
+    {"aluminum", "aluminium"},
+    {"skeptical", "sceptical"},
+    {"maneuver", "manoeuvre"},
+    {"tire", "tyre"},
+    {"inquire", "enquire"},
+    {"organize", "organise"},
+    {"organization", "organisation"},
+    {"realize", "realise"},
+    {"recognize", "recognise"},
+    {"apologize", "apologise"},
+    {"criticize", "criticise"},
+    {"civilization", "civilisation"},
+    {"emphasize", "emphasise"},
+    {"specialize", "specialise"},
+    {"sympathize", "sympathise"},
+    {"characterize", "characterise"},
+    {"utilize", "utilise"},
+    {"minimize", "minimise"},
+    {"maximize", "maximise"},
+    {"authorize", "authorise"},
+    {"practice", "practise"},
+    {"percent", "per cent"},
+};
 
 // The other spelling a word may have on the other side of the Atlantic, by the usual patterns.
 QStringList otherSpellings(const QString& word) {
@@ -172,7 +229,16 @@ QStringList otherSpellings(const QString& word) {
 
 TEST(ShippedWordLists, EachWordHasOneSpelling) {
   const QHash<QString, QString> where = listOfEachWord();
-  for (const QString& british : kBritishForms) EXPECT_FALSE(where.contains(british)) << british.toStdString();
+  for (const SpellingPair& pair : kSpellingPairs) {
+    EXPECT_FALSE(where.contains(pair.british)) << pair.british;
+    const QString british = QString::fromLatin1(pair.british);
+    for (const GradedList& list : gradedLists())
+      for (const Entry& entry : list.entries)
+        if (entry.word == QLatin1String(pair.american)) {
+          EXPECT_TRUE(entry.meaning.contains(QStringLiteral("（英 ") + british + QStringLiteral("）")))
+              << pair.american << " does not note " << pair.british;
+        }
+  }
   const QRegularExpression note(QStringLiteral("（英 ([a-z ]+)）"));
   for (auto it = where.cbegin(); it != where.cend(); ++it)
     for (const QString& other : otherSpellings(it.key()))
