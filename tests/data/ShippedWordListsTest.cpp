@@ -304,8 +304,9 @@ TEST(ShippedWordLists, CoverTheCommonWords) {
   }
 }
 
-// The sets a teacher marks as one: a hard mark on Monday and none on Friday would be a mark by
-// length, not by difficulty.
+// The sets and pairs a teacher marks as one, since a learner meets them together: a hard mark on
+// Monday and none on Friday, or on actress and not on actor, would be a mark by length or by
+// spelling alone, not by how hard the word is to learn.
 const QList<QStringList> kSets = {
     {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"},
     {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"},
@@ -313,6 +314,20 @@ const QList<QStringList> kSets = {
      "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty",
      "forty",  "fifty",  "sixty",    "seventy",  "eighty",  "ninety",  "hundred",   "thousand", "million",  "billion"},
     {"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "eleventh", "twelfth", "twentieth"},
+    {"spring", "summer", "autumn", "fall", "winter"},
+    {"breakfast", "lunch", "dinner", "supper"},
+    {"yesterday", "today", "tomorrow"},
+    {"morning", "afternoon", "evening", "night"},
+    {"east", "west", "north", "south"},
+    {"eastern", "western", "northern", "southern"},
+    {"chemistry", "physics", "geography", "biology"},
+    {"son", "daughter"},
+    {"nephew", "niece"},
+    {"actor", "actress"},
+    {"waiter", "waitress"},
+    {"prince", "princess"},
+    {"grandfather", "grandmother"},
+    {"grandson", "granddaughter"},
 };
 
 TEST(ShippedWordLists, HardMarksAreAShareAndKeepSetsTogether) {
