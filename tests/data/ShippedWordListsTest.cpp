@@ -291,10 +291,15 @@ TEST(ShippedWordLists, CoverTheCommonWords) {
   const QHash<QString, QString> where = listOfEachWord();
   const QStringList common = wordsOfTestFile("common-words.txt");
   ASSERT_EQ(common.size(), 1000);
-  QStringList missing;
-  for (const QString& word : common)
-    if (!where.contains(word) && !where.contains(word.left(1).toUpper() + word.mid(1))) missing += word;
+  QStringList missing, beyondSchool;
+  for (const QString& word : common) {
+    const QString list = where.value(word, where.value(word.left(1).toUpper() + word.mid(1)));
+    if (list.isEmpty()) missing += word;
+    if (list == "cet4.txt" || list == "cet6.txt") beyondSchool += word;
+  }
   EXPECT_LE(missing.size(), common.size() / 50) << missing.join(' ').toStdString();
+  // The commonest words are school words: hardly one in a hundred waits for the university lists.
+  EXPECT_LE(beyondSchool.size(), common.size() / 100) << beyondSchool.join(' ').toStdString();
 
   const QStringList functionWords = wordsOfTestFile("function-words.txt");
   ASSERT_GE(functionWords.size(), 150);
