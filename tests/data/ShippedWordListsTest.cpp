@@ -267,14 +267,47 @@ TEST(ShippedWordLists, NoWordStandsAsSingularAndPlural) {
   }
 }
 
-// The quiz offers four meanings of one table: two words of a table with the same meaning line
-// would make a question with two right answers.
-// Every pair of words less than a table apart is checked once.
+// The senses of a meaning, each with its part of speech ("vt." and "vi." count as "v."):
+// "n. 礼物 adj. 现在的；出席的" has three. A sense keeps its note: "自行车（口语）" is not "自行车".
+QSet<QString> sensesOf(const QString& meaning) {
+  static const QRegularExpression partOfSpeech(QStringLiteral("(?:^| )(n|v|vt|vi|adj|adv|pron|num|conj|interj|prep|art)\\. "));
+  QSet<QString> senses;
+  QString part;
+  qsizetype from = 0;
+  auto addSenses = [&](qsizetype to) {
+    for (const QString& sense : meaning.mid(from, to - from).split(QStringLiteral("；"), Qt::SkipEmptyParts))
+      if (!part.isEmpty()) senses.insert(part + QLatin1Char(' ') + sense.trimmed());
+  };
+  for (const QRegularExpressionMatch& match : partOfSpeech.globalMatch(meaning)) {
+    addSenses(match.capturedStart());
+    part = match.captured(1).startsWith(QLatin1Char('v')) ? QStringLiteral("v") : match.captured(1);
+    from = match.capturedEnd();
+  }
+  addSenses(meaning.size());
+  return senses;
+}
+
+// The quiz offers four meanings of one table: two words of a table with the same meaning line,
+// or with one sense in common ("vt. 治愈" and "v. 治愈；愈合"), would make a question with two
+// right answers. Every pair of words less than a table apart is checked once.
 void expectDistinctMeanings(const QList<Entry>& entries, const QString& what) {
+  QList<QSet<QString>> senses;
+  for (const Entry& entry : entries) senses.append(sensesOf(entry.meaning));
   for (qsizetype i = 0; i < entries.size(); ++i)
-    for (qsizetype j = i + 1; j < std::min(entries.size(), i + kTable); ++j)
-      EXPECT_NE(entries[i].meaning, entries[j].meaning)
-          << what.toStdString() << ": " << entries[i].word.toStdString() << " and " << entries[j].word.toStdString();
+    for (qsizetype j = i + 1; j < std::min(entries.size(), i + kTable); ++j) {
+      const QSet<QString> shared = QSet<QString>(senses[i]).intersect(senses[j]);
+      EXPECT_TRUE(entries[i].meaning != entries[j].meaning && shared.isEmpty())
+          << what.toStdString() << ": " << entries[i].word.toStdString() << " and " << entries[j].word.toStdString() << " share "
+          << (shared.isEmpty() ? entries[i].meaning : *shared.cbegin()).toStdString();
+    }
+}
+
+TEST(ShippedWordLists, SensesAreReadWithTheirPartsOfSpeech) {
+  EXPECT_EQ(sensesOf(QStringLiteral("n. 礼物 adj. 现在的；出席的")),
+            (QSet<QString>{QStringLiteral("n 礼物"), QStringLiteral("adj 现在的"), QStringLiteral("adj 出席的")}));
+  EXPECT_EQ(sensesOf(QStringLiteral("vt. 治愈 n. 疗法")), (QSet<QString>{QStringLiteral("v 治愈"), QStringLiteral("n 疗法")}));
+  EXPECT_EQ(sensesOf(QStringLiteral("v. 练习（英 practise） n. 练习；实践")),
+            (QSet<QString>{QStringLiteral("v 练习（英 practise）"), QStringLiteral("n 练习"), QStringLiteral("n 实践")}));
 }
 
 TEST(ShippedWordLists, NoTwoWordsOfATableShareAMeaning) {
