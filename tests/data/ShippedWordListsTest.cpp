@@ -413,6 +413,24 @@ TEST(ShippedWordLists, EveryTableMixesItsWords) {
   }
 }
 
+// A first start plays on the first table of primary.txt, and the whole-window tests compare
+// such a game with reference pictures (battle_window_shows.sh): the words of that table, their
+// order and their lengths decide the armies and the fights. A new word goes further down.
+TEST(ShippedWordLists, ThePrimaryListKeepsTheFirstTableTheRecordedGamesPlay) {
+  const QStringList recorded = QStringLiteral(
+                                   "autumn clean sixty ill across cry because far desk myself March camel like soup four please "
+                                   "rainy lose live sing park pink early need present birthday ruler color hair phone spring shop "
+                                   "look rainbow big fish next open village potato stop new loud seven theirs sheep glove grow "
+                                   "nothing flower")
+                                   .split(QLatin1Char(' '));
+  const QList<Entry>& primary = gradedLists().first().entries;
+  ASSERT_GE(primary.size(), kTable);
+  QStringList first;
+  for (qsizetype i = 0; i < kTable; ++i) first += primary[i].word;
+  EXPECT_EQ(first, recorded);
+  EXPECT_EQ(primary[kTable - 1].meaning, QStringLiteral("n. 花"));  // shown on the strip in the recorded game
+}
+
 // Words no school list should carry.
 const QStringList kNotForSchool = {"suicide", "naked", "nude", "pregnant", "sex", "sexy", "drunk", "damn", "hell", "bastard", "bloody"};
 
