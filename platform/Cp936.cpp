@@ -12,23 +12,54 @@ namespace cizhen {
 
 namespace {
 
-// GBK is CP936; unlike GB18030 it has no four-byte forms, which CP936 readers do not know.
-constexpr const char* kEncoding = "GBK";
+// GB18030 is a superset of CP936. Its decoder gives the game's characters for every two-byte
+// code, and its encoder is the exact inverse on them; GBK's encoder is not (82 codes, such as
+// a8bc "ḿ", came back as "?", and a2e3 "€" as the single byte 80). GB18030's four-byte forms are
+// no CP936: fromCp936 never hands the decoder one, and toCp936 takes none from the encoder.
+constexpr const char* kEncoding = "GB18030";
+
+bool isLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xfe; }
+bool isTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xfe && byte != 0x7f; }
 
 // Opening a converter costs more than converting most of the game's texts, and a turn converts
 // several: each thread keeps one of each and brings it back to its first state after every
 // text, so a result never depends on the text before. The converters are not shared between
 // threads (the window and a scenario or self-play run each have their own).
 QStringDecoder& cp936Decoder() {
-  thread_local QStringDecoder decoder("GB18030");
+  thread_local QStringDecoder decoder(kEncoding);
   return decoder;
 }
 
-// Encodes one text as a fresh converter would; `failed` tells whether a character had no CP936
-// form. A converter that met one is opened anew: the error mark survives resetState(). It is
-// held in an optional and emplaced, never assigned, because a converter must stay where it was
-// opened.
-QByteArray encodeToGbk(QStringView text, bool& failed) {
+// ASCII and whole two-byte codes only, which the decoder reads as CP936 reads them.
+QString decodeWholeCodes(QByteArrayView bytes) {
+  QStringDecoder& decoder = cp936Decoder();
+  QString text = decoder.decode(bytes);
+  decoder.resetState();
+  return text;
+}
+
+// The first byte from `from` on that is neither ASCII nor part of a whole two-byte code; the
+// size of `bytes` when there is none.
+qsizetype nextStrayByte(QByteArrayView bytes, qsizetype from) {
+  const qsizetype size = bytes.size();
+  for (qsizetype i = from; i < size;) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) {
+      ++i;
+    } else if (isLeadByte(byte) && i + 1 < size && isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+      i += 2;
+    } else {
+      return i;
+    }
+  }
+  return size;
+}
+
+// Encodes one text as a fresh converter would; `failed` tells whether a character had no
+// encoding at all (a lone surrogate). A converter that met one is opened anew: the error mark
+// survives resetState(). It is held in an optional and emplaced, never assigned, because a
+// converter must stay where it was opened.
+QByteArray encodeToGb18030(QStringView text, bool& failed) {
   thread_local std::optional<QStringEncoder> encoder;
   if (!encoder) encoder.emplace(kEncoding);
   QByteArray out = encoder->encode(text);
@@ -40,6 +71,20 @@ QByteArray encodeToGbk(QStringView text, bool& failed) {
   return out;
 }
 
+// A four-byte form: a lead byte, then a digit, where CP936 wants a trail byte.
+bool holdsFourByteForm(const QByteArray& bytes) {
+  const qsizetype size = bytes.size();
+  for (qsizetype i = 0; i < size;) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    if (i + 1 < size && bytes[i + 1] >= '0' && bytes[i + 1] <= '9') return true;
+    i += 2;
+  }
+  return false;
+}
+
 QByteArray encodeOneByOne(QStringView text, char replacement) {
   QByteArray out;
   out.reserve(text.size() * 2);
@@ -48,8 +93,8 @@ QByteArray encodeOneByOne(QStringView text, char replacement) {
     const QStringView character = text.mid(i, width);
     i += width - 1;
     bool failed = false;
-    const QByteArray bytes = encodeToGbk(character, failed);
-    out.append(failed || bytes.isEmpty() ? QByteArray(1, replacement) : bytes);
+    const QByteArray bytes = encodeToGb18030(character, failed);
+    out.append(failed || bytes.isEmpty() || bytes.size() > 2 ? QByteArray(1, replacement) : bytes);
   }
   return out;
 }
@@ -57,17 +102,25 @@ QByteArray encodeOneByOne(QStringView text, char replacement) {
 }  // namespace
 
 QString fromCp936(QByteArrayView bytes) {
-  QStringDecoder& decoder = cp936Decoder();
-  QString text = decoder.decode(bytes);
-  decoder.resetState();  // drops a character cut off at the end, as a fresh decoder leaves it
-  return text;
+  qsizetype stray = nextStrayByte(bytes, 0);
+  if (stray == bytes.size()) return decodeWholeCodes(bytes);
+  QString text;
+  text.reserve(bytes.size());
+  for (qsizetype from = 0;;) {
+    text += decodeWholeCodes(bytes.sliced(from, stray - from));
+    if (stray == bytes.size()) return text;
+    text += QChar(QChar::ReplacementCharacter);
+    from = stray + 1;
+    stray = nextStrayByte(bytes, from);
+  }
 }
 
 QByteArray toCp936(QStringView text, char replacement) {
   bool failed = false;
-  QByteArray out = encodeToGbk(text, failed);
-  if (!failed) return out;
-  // Only a text with an unmappable character pays for the slow path.
+  QByteArray out = encodeToGb18030(text, failed);
+  const bool cutPair = !text.isEmpty() && text.back().isHighSurrogate();
+  if (!failed && !cutPair && !holdsFourByteForm(out)) return out;
+  // Only a text with a character beyond CP936 pays for the slow path.
   return encodeOneByOne(text, replacement);
 }
 
@@ -83,62 +136,6 @@ QByteArray cp936(const char* utf8) {
   if (const auto found = converted.find(text); found != converted.end()) return found->second;
   if (converted.size() >= 256) converted.clear();  // the fixed texts are far fewer
   return converted.emplace(std::string(text), toCp936(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))).first->second;
-}
-
-void Utf8Evidence::feed(QByteArrayView bytes) {
-  for (char c : bytes) {
-    if (settled()) return;
-    feedByte(static_cast<unsigned char>(c));
-  }
-}
-
-bool Utf8Evidence::isUtf8(bool complete) const {
-  if (byteOrderMark_) return true;
-  return !invalid_ && sawWideCharacter_ && !(complete && continuationsDue_ > 0);
-}
-
-// The well-formed sequences of Unicode's table 3-7: no overlong forms, no surrogates, nothing
-// above U+10FFFF.
-void Utf8Evidence::feedByte(unsigned char byte) {
-  static constexpr unsigned char kByteOrderMark[] = {0xef, 0xbb, 0xbf};
-  if (fed_ < 3) {
-    markSoFar_ = byte == kByteOrderMark[fed_] && (fed_ == 0 || markSoFar_);
-    byteOrderMark_ = markSoFar_ && fed_ == 2;
-  }
-  ++fed_;
-  if (seenNonAscii_) ++weighed_;
-  if (continuationsDue_ > 0) {
-    if (byte < lowestNext_ || byte > highestNext_) invalid_ = true;
-    lowestNext_ = 0x80;
-    highestNext_ = 0xbf;
-    --continuationsDue_;
-    return;
-  }
-  if (byte < 0x80) return;
-  if (!seenNonAscii_) {
-    seenNonAscii_ = true;
-    weighed_ = 1;
-  }
-  if (byte >= 0xc2 && byte <= 0xdf) {
-    continuationsDue_ = 1;
-  } else if (byte >= 0xe0 && byte <= 0xef) {
-    continuationsDue_ = 2;
-    lowestNext_ = byte == 0xe0 ? 0xa0 : 0x80;
-    highestNext_ = byte == 0xed ? 0x9f : 0xbf;
-    sawWideCharacter_ = true;
-  } else if (byte >= 0xf0 && byte <= 0xf4) {
-    continuationsDue_ = 3;
-    lowestNext_ = byte == 0xf0 ? 0x90 : 0x80;
-    highestNext_ = byte == 0xf4 ? 0x8f : 0xbf;
-    sawWideCharacter_ = true;
-  } else {
-    invalid_ = true;
-  }
-}
-
-QByteArray Utf8ToCp936::convert(QByteArrayView utf8) {
-  const QString text = decoder_.decode(utf8);
-  return toCp936(text, '?');
 }
 
 }  // namespace cizhen

@@ -1,11 +1,13 @@
 #include "platform/DataFiles.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <string>
 
 namespace cizhen {
 
@@ -15,24 +17,44 @@ QString& overriddenDirectory() {
   return directory;
 }
 
-// A folder's absolute path as QDir makes it, kept while the folder's name (and, for a relative
-// one, the current directory) stays the same: every new game looks for its sixteen pictures and
-// six sounds, and self-play starts games by the thousand.
+// The working directory as the program was loaded, before main() runs and before anything
+// could change it. Taken with getcwd(), which needs nothing of Qt set up yet.
+const std::string kWorkingDirectoryAtLoad = [] {
+  std::string folder(4096, '\0');
+  return ::getcwd(folder.data(), folder.size()) ? std::string(folder.c_str()) : std::string();
+}();
+
+const QString& rememberedStartDirectory() {
+  static const QString folder = QFile::decodeName(kWorkingDirectoryAtLoad.c_str());
+  return folder;
+}
+
+QString& overriddenStartDirectory() {
+  static QString directory;
+  return directory;
+}
+
+const QString& startFolder() {
+  const QString& overridden = overriddenStartDirectory();
+  return overridden.isEmpty() ? rememberedStartDirectory() : overridden;
+}
+
+// A folder's absolute path, a relative one taken from the start directory, kept while the
+// folder's name and the start directory stay the same: every new game looks for its sixteen
+// pictures and six sounds, and self-play starts games by the thousand.
 class AbsoluteFolder {
  public:
-  const QString& of(const QString& folder) {
-    const bool relative = !folder.startsWith(u'/');
-    const QString currentDirectory = relative ? QDir::currentPath() : QString();
-    if (folder != folder_ || currentDirectory != currentDirectory_ || absolute_.isEmpty()) {
+  const QString& of(const QString& folder, const QString& start) {
+    if (folder != folder_ || start != start_ || absolute_.isEmpty()) {
       folder_ = folder;
-      currentDirectory_ = currentDirectory;
-      absolute_ = QDir(folder).absolutePath();
+      start_ = start;
+      absolute_ = QDir::cleanPath(QDir(start).absoluteFilePath(folder));
     }
     return absolute_;
   }
 
  private:
-  QString folder_, currentDirectory_, absolute_;
+  QString folder_, start_, absolute_;
 };
 
 // What QDir(folder).absoluteFilePath(name) gives for a name relative to it.
@@ -64,21 +86,27 @@ QString dataDirectory() {
 
 void setDataDirectory(const QString& directory) { overriddenDirectory() = directory; }
 
+QString startDirectory() { return startFolder(); }
+
+void setStartDirectory(const QString& directory) {
+  overriddenStartDirectory() = directory.isEmpty() ? QString() : QDir(directory).absolutePath();
+}
+
 QString findDataFile(const QString& bareName) {
+  const QString& start = startFolder();
   if (!isPlainRelativeName(bareName)) {
-    const QString local = QDir::current().absoluteFilePath(bareName);
+    const QString local = QDir(start).absoluteFilePath(bareName);
     if (QFileInfo(local).isFile()) return local;
-    const QString shipped = QDir(dataDirectory()).absoluteFilePath(bareName);
+    const QString shipped = QDir(QDir(start).absoluteFilePath(dataDirectory())).absoluteFilePath(bareName);
     if (QFileInfo(shipped).isFile()) return shipped;
     return local;
   }
-  // The name as it stands is looked up in the current directory, without asking for its path
-  // unless the file is there (or missing from both places).
-  thread_local AbsoluteFolder current, data;
-  if (isRegularFile(bareName)) return pathIn(current.of(QDir::currentPath()), bareName);
-  const QString shipped = pathIn(data.of(dataDirectory()), bareName);
+  thread_local AbsoluteFolder data;
+  QString local = pathIn(start, bareName);
+  if (isRegularFile(local)) return local;
+  QString shipped = pathIn(data.of(dataDirectory(), start), bareName);
   if (isRegularFile(shipped)) return shipped;
-  return pathIn(current.of(QDir::currentPath()), bareName);
+  return local;
 }
 
 }  // namespace cizhen

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <memory>
 
-#include "platform/Cp936.h"
+#include "platform/TextEncoding.h"
 
 namespace cizhen {
 
@@ -19,43 +19,55 @@ bool isCp936Trail(char c) {
   return byte >= 0x40 && byte <= 0xfe && byte != 0x7f;
 }
 
-QByteArray beforeEndOfText(const QByteArray& bytes) {
-  const qsizetype end = bytes.indexOf(TextLineReader::kEndOfText);
-  return end < 0 ? bytes : bytes.left(end);
-}
-
-// The file's bytes, at most `budget` of them, converted from UTF-8 when the file is UTF-8.
+// The file's bytes, at most `budget` of them, read as the survey found them: carriage returns
+// alone turned into the line ends they are, UTF-8 converted.
 struct FileChunks {
   std::unique_ptr<QFile> file;
   qint64 budget;
+  bool carriageReturnLineEnds = false;
   std::optional<Utf8ToCp936> utf8;
 
   QByteArray next() {
-    if (budget <= 0) return {};
-    const QByteArray bytes = file->read(std::min(kChunkBytes, budget));
+    QByteArray bytes;
+    if (budget > 0) bytes = file->read(std::min(kChunkBytes, budget));
     budget -= bytes.size();
     if (bytes.isEmpty()) budget = 0;
-    // A converter may hold back the start of a character until the next piece: ask again.
-    if (!utf8 || bytes.isEmpty()) return bytes;
+    if (carriageReturnLineEnds) bytes.replace('\r', '\n');
+    if (!utf8) return bytes;
+    if (bytes.isEmpty()) return utf8->finish();
+    // The converter may hold back the start of a character until the next piece: ask again.
     const QByteArray converted = utf8->convert(bytes);
     return converted.isEmpty() ? next() : converted;
   }
 };
 
-// Reads from the start of the file until the evidence is settled, the text ends or the file
+// Reads from the start of the file until the facts are settled, the text ends or the file
 // does; the file is then back at its start.
-bool fileIsUtf8(QFile& file, qint64 maxBytes) {
-  Utf8Evidence evidence;
-  bool complete = false;
-  for (qint64 read = 0; !evidence.settled() && !complete;) {
+TextFacts surveyFile(QFile& file, qint64 maxBytes) {
+  TextSurvey survey;
+  for (qint64 read = 0; read < maxBytes;) {
     const QByteArray bytes = file.read(std::min(kChunkBytes, maxBytes - read));
     read += bytes.size();
-    const QByteArray text = beforeEndOfText(bytes);
-    evidence.feed(text);
-    complete = bytes.isEmpty() || text.size() < bytes.size() || read >= maxBytes;
+    if (bytes.isEmpty() || !survey.feed(bytes)) break;
   }
   file.seek(0);
-  return evidence.isUtf8(complete);
+  return survey.facts();
+}
+
+TextFile::Problem problemOfFile(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::None: return TextFile::Problem::None;
+    case FileProblem::NotARegularFile: return TextFile::Problem::NotARegularFile;
+    case FileProblem::TooLarge: return TextFile::Problem::TooLarge;
+    case FileProblem::CannotOpen: break;
+  }
+  return TextFile::Problem::CannotOpen;
+}
+
+TextFile::Problem problemOfText(const TextFacts& facts) {
+  if (facts.nulAt >= 0) return TextFile::Problem::NotText;
+  if (facts.encoding == TextEncoding::BrokenUtf8) return TextFile::Problem::BrokenUtf8;
+  return TextFile::Problem::None;
 }
 
 }  // namespace
@@ -123,21 +135,32 @@ bool TextLineReader::next(QByteArray& line) {
 }
 
 TextFile openTextFile(const QString& path, qint64 maxBytes, TextLineReader::Cut cut) {
+  using Problem = TextFile::Problem;
   RegularFile opened = openRegularFile(path, maxBytes);
-  if (opened.problem != FileProblem::None) return {opened.problem, {}};
+  if (opened.problem != FileProblem::None) return {problemOfFile(opened.problem), {}, {}};
   auto chunks = std::make_shared<FileChunks>();
   chunks->file = std::move(opened.file);
   chunks->budget = maxBytes;
-  if (fileIsUtf8(*chunks->file, maxBytes)) chunks->utf8.emplace();
-  return {FileProblem::None, TextLineReader([chunks] { return chunks->next(); }, cut)};
+  const TextFacts facts = surveyFile(*chunks->file, maxBytes);
+  if (const Problem textProblem = problemOfText(facts); textProblem != Problem::None) return {textProblem, facts, {}};
+  chunks->carriageReturnLineEnds = facts.carriageReturnLineEnds;
+  if (facts.encoding == TextEncoding::Utf8) chunks->utf8.emplace();
+  return {Problem::None, facts, TextLineReader([chunks] { return chunks->next(); }, cut)};
 }
 
-QByteArray textFileAsCp936(const QByteArray& fileContent) {
-  const QByteArray text = beforeEndOfText(fileContent);
-  Utf8Evidence evidence;
-  evidence.feed(text);
-  // Evidence settled before the end may stop inside a character: that is no cut-off end.
-  return evidence.isUtf8(!evidence.settled()) ? Utf8ToCp936().convert(text) : text;
+TextContent readTextContent(QByteArrayView fileContent) {
+  TextContent content;
+  const qsizetype end = fileContent.indexOf(TextLineReader::kEndOfText);
+  const QByteArrayView text = end < 0 ? fileContent : fileContent.first(end);
+  content.facts = surveyText(text);
+  content.problem = problemOfText(content.facts);
+  if (content.problem != TextFile::Problem::None) return content;
+  QByteArray bytes = text.toByteArray();
+  if (content.facts.carriageReturnLineEnds) bytes.replace('\r', '\n');
+  content.cp936 = content.facts.encoding == TextEncoding::Utf8 ? utf8ToCp936(bytes) : bytes;
+  return content;
 }
+
+QByteArray textFileAsCp936(const QByteArray& fileContent) { return readTextContent(fileContent).cp936; }
 
 }  // namespace cizhen

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/RegularFile.h"
+#include "platform/TextSurvey.h"
 
 namespace cizhen {
 
@@ -48,18 +49,38 @@ class TextLineReader {
 
 // A text file opened for reading line by line, or why it was not opened.
 struct TextFile {
-  using Problem = FileProblem;
+  enum class Problem {
+    None,
+    CannotOpen,
+    NotARegularFile,
+    TooLarge,
+    NotText,     // it holds a NUL byte (see facts.nulAt)
+    BrokenUtf8,  // marked UTF-8, and it is not (see facts.brokenUtf8At)
+  };
 
   Problem problem = Problem::None;
+  TextFacts facts;                      // what the text's bytes showed, once the file was opened
   std::optional<TextLineReader> lines;  // set exactly when problem is None
 };
 
 // Opens the file at `path`, a regular file of at most `maxBytes` bytes (a link to one is
-// followed), and reads its lines as CP936: a file that shows itself UTF-8 (see Utf8Evidence)
-// is converted as it is read. A FIFO, a device or a folder is refused without blocking.
+// followed), and reads its lines as CP936. The whole text is weighed first (TextSurvey): a file
+// that shows itself UTF-8 is converted as it is read, one whose line ends are carriage returns
+// alone has them read as line ends, and one with no right reading (a NUL byte, broken UTF-8
+// after a byte-order mark) is refused. A FIFO, a device or a folder is refused without blocking.
 TextFile openTextFile(const QString& path, qint64 maxBytes, TextLineReader::Cut cut = TextLineReader::Cut::AtByte);
 
-// A text file's whole content as the reader above sees it: up to its first Ctrl-Z, as CP936.
+// A text file's content already in memory, judged and converted exactly as openTextFile reads a
+// file: `cp936` is its text up to the first Ctrl-Z, empty when the problem is NotText or
+// BrokenUtf8.
+struct TextContent {
+  TextFile::Problem problem = TextFile::Problem::None;
+  TextFacts facts;
+  QByteArray cp936;
+};
+TextContent readTextContent(QByteArrayView fileContent);
+
+// The text of readTextContent alone.
 QByteArray textFileAsCp936(const QByteArray& fileContent);
 
 }  // namespace cizhen

@@ -3,27 +3,35 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <algorithm>
 
 #include "platform/Cp936.h"
 #include "platform/PlayerData.h"
 #include "platform/TextLineReader.h"
-#include "vocabulary/WordImport.h"
 
 namespace cizhen {
 
 namespace {
 
-QByteArray titleLine() { return cp936("错词本") + '\n'; }
+constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
+
+QByteArray titleLine() { return cp936("错词本"); }
+
+QList<QByteArray> linesOf(const QByteArray& cp936Text) {
+  QList<QByteArray> lines;
+  TextLineReader reader(cp936Text);
+  for (QByteArray line; reader.next(line);) lines.append(line);
+  return lines;
+}
 
 // Line 2, 4, 6 ... are word lines (a marker byte, then the word); each meaning line follows.
-QList<MissedWordsBook::Entry> entriesOf(const QByteArray& content) {
+QList<MissedWordsBook::Entry> entriesOf(const QByteArray& cp936Text) {
   QList<MissedWordsBook::Entry> entries;
-  TextLineReader reader(content);
-  QByteArray line;
-  for (int number = 1; reader.next(line); ++number) {
-    if (number % 2 == 0)
+  int number = 0;
+  for (const QByteArray& line : linesOf(cp936Text)) {
+    if (++number % 2 == 0)
       entries.append({line.mid(1), {}});
     else if (number > 1)
       entries.back().meaning = line;
@@ -35,48 +43,106 @@ bool holds(const QList<MissedWordsBook::Entry>& entries, const QByteArray& word)
   return std::any_of(entries.begin(), entries.end(), [&](const MissedWordsBook::Entry& entry) { return entry.word == word; });
 }
 
+// The book as it stands on disk.
+struct BookFile {
+  QByteArray text;  // its bytes before the first Ctrl-Z, in its own encoding
+  QByteArray tail;  // the first Ctrl-Z and everything after it: no part of the book, but the player's
+  TextContent reading;
+
+  bool isEmpty() const { return text.isEmpty(); }
+  bool isUtf8() const { return reading.facts.encoding == TextEncoding::Utf8; }
+
+  QByteArray lineEnd() const {
+    if (reading.facts.carriageReturnLineEnds) return "\r";
+    const qsizetype firstLineFeed = text.indexOf('\n');
+    return firstLineFeed > 0 && text[firstLineFeed - 1] == '\r' ? "\r\n" : "\n";
+  }
+  // CP936 lines written as the book writes its own: its encoding, its line ends.
+  QByteArray inItsOwnWay(const QList<QByteArray>& cp936Lines) const {
+    QByteArray bytes;
+    for (const QByteArray& line : cp936Lines) bytes += (isUtf8() ? fromCp936(line).toUtf8() : line) + lineEnd();
+    return bytes;
+  }
+
+  // The book with one more word: its bytes as they were, then the word in the book's way.
+  QByteArray withWord(const QByteArray& word, const QByteArray& meaning) const {
+    if (isEmpty()) return titleLine() + '\n' + '9' + word + '\n' + meaning + '\n' + tail;
+    QByteArray bytes = text;
+    QList<QByteArray> lines;
+    if (!bytes.endsWith(lineEnd().back())) bytes += lineEnd();
+    // A book that ends in the middle of a pair (the player's edit) gets an empty meaning first,
+    // so the new word lands on a word line.
+    if (linesOf(reading.cp936).size() % 2 == 0) lines.append(QByteArray());
+    lines += {'9' + word, meaning};
+    return bytes + inItsOwnWay(lines) + tail;
+  }
+
+  // The book emptied: its title alone, in the book's way.
+  QByteArray emptied() const {
+    const QByteArray mark = text.startsWith(kByteOrderMark) ? kByteOrderMark : "";
+    return (isEmpty() ? titleLine() + '\n' : mark + inItsOwnWay({titleLine()})) + tail;
+  }
+};
+
+// Why the book at `path` is not read, for "错词本 … ，没有记下"; empty when it was read into `book`
+// (also when there is no book yet).
+QString load(const QString& path, BookFile& book) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return {};
+  // A link, a folder or a device in the book's place is not the book: left alone.
+  if (info.isSymLink() || !info.isFile()) return QStringLiteral("不是普通文件（链接、管道、设备或文件夹）");
+  if (info.size() > MissedWordsBook::kLargestBook) return QStringLiteral("太大（最多 %1 MB）").arg(MissedWordsBook::kLargestBook >> 20);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("打不开");
+  const QByteArray bytes = file.read(MissedWordsBook::kLargestBook);
+  const qsizetype end = bytes.indexOf(TextLineReader::kEndOfText);
+  book.text = end < 0 ? bytes : bytes.left(end);
+  book.tail = end < 0 ? QByteArray() : bytes.mid(end);
+  book.reading = readTextContent(book.text);
+  if (!book.reading.facts.readable()) return QStringLiteral("读不对：") + book.reading.facts.problem();
+  return {};
+}
+
+// Written whole to a new file that then takes the old one's place: a failed write leaves the
+// book as it was. The flush is checked before the commit: a commit whose own flush falls short
+// still puts the cut file in place.
+bool write(const QString& path, const QByteArray& content) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit();
+}
+
+// Held while a game reads the book and writes it back.
+class BookLock {
+ public:
+  explicit BookLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    held_ = lock_.tryLock(MissedWordsBook::kLockWaitMilliseconds);
+  }
+  bool held() const { return held_; }
+
+ private:
+  QLockFile lock_;
+  bool held_ = false;
+};
+
+bool isLinkOrNoFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.isSymLink() || (info.exists() && !info.isFile());
+}
+
 }  // namespace
 
 QString MissedWordsBook::defaultPath() { return QDir(playerDataFolder()).filePath(QStringLiteral("missed-words.txt")); }
 
-QString MissedWordsBook::read(QByteArray& content) const {
-  content.clear();
-  const QFileInfo info(path_);
-  if (!info.exists() && !info.isSymLink()) return {};
-  // A link, a folder or a device in the book's place is not the book: left alone.
-  if (info.isSymLink() || !info.isFile()) return QStringLiteral("错词本 %1 不是普通文件，没有记下").arg(path_);
-  if (info.size() > kLargestBook) return QStringLiteral("错词本 %1 太大，没有记下").arg(path_);
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("错词本 %1 打不开，没有记下").arg(path_);
-  content = wordFileToCp936(file.read(kLargestBook));
-  // A word file ends at a Ctrl-Z byte, as old editors wrote it: what follows is not the book's.
-  if (const qsizetype end = content.indexOf('\x1a'); end >= 0) content.truncate(end);
-  return {};
-}
-
-QString MissedWordsBook::write(const QByteArray& content) const {
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  // Written whole to a new file that then takes the old one's place: a failed write leaves
-  // the book as it was.
-  QSaveFile file(path_);
-  // The flush is checked before the commit: a commit whose own flush falls short still puts
-  // the cut file in place.
-  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit()) return {};
-  return QStringLiteral("错词本 %1 写不进去").arg(path_);
-}
-
 QString MissedWordsBook::add(const QByteArray& word, const QByteArray& meaning) {
   if (word.isEmpty()) return {};
-  QByteArray content;
-  if (QString problem = read(content); !problem.isEmpty()) return problem;
-  if (holds(entriesOf(content), word)) return {};
-  if (content.isEmpty()) content = titleLine();
-  if (!content.endsWith('\n')) content += '\n';
-  // A book that ends in the middle of a pair (the player's edit) gets an empty meaning first,
-  // so the new word lands on a word line.
-  if (content.count('\n') % 2 == 0) content += '\n';
-  content += '9' + word + '\n' + meaning + '\n';
-  return write(content);
+  if (isLinkOrNoFile(path_)) return QStringLiteral("错词本 %1 不是普通文件（链接、管道、设备或文件夹），没有记下").arg(path_);
+  const BookLock lock(path_);
+  if (!lock.held()) return QStringLiteral("错词本 %1 正被另一局游戏写着，没有记下").arg(path_);
+  BookFile book;
+  if (const QString problem = load(path_, book); !problem.isEmpty()) return QStringLiteral("错词本 %1 %2，没有记下").arg(path_, problem);
+  if (holds(entriesOf(book.reading.cp936), word)) return {};
+  return write(path_, book.withWord(word, meaning)) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
 }
 
 QString MissedWordsBook::remove(const QByteArray& word) {
@@ -95,15 +161,20 @@ QString MissedWordsBook::remove(const QByteArray& word) {
 }
 
 QString MissedWordsBook::clear() {
-  const QFileInfo info(path_);
-  if (info.isSymLink() || (info.exists() && !info.isFile())) return QStringLiteral("错词本 %1 不是普通文件，没有清空").arg(path_);
-  return write(titleLine());
+  if (isLinkOrNoFile(path_)) return QStringLiteral("错词本 %1 不是普通文件，没有清空").arg(path_);
+  const BookLock lock(path_);
+  if (!lock.held()) return QStringLiteral("错词本 %1 正被另一局游戏写着，没有清空").arg(path_);
+  BookFile book;
+  // The player asked to empty it: a book that does not read right gets a new title line alone.
+  if (!load(path_, book).isEmpty()) book = {};
+  return write(path_, book.emptied()) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
 }
 
-QList<MissedWordsBook::Entry> MissedWordsBook::entries() const {
-  QByteArray content;
-  read(content);
-  return entriesOf(content);
+MissedWordsBook::Contents MissedWordsBook::contents() const {
+  BookFile book;
+  if (const QString problem = load(path_, book); !problem.isEmpty())
+    return {{}, QStringLiteral("错词本 %1 %2，没有打开").arg(path_, problem)};
+  return {entriesOf(book.reading.cp936), {}};
 }
 
 }  // namespace cizhen

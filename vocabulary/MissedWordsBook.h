@@ -4,6 +4,11 @@
 // "9", so the book imports like any list and "难词" practises exactly these words. A word
 // leaves the book again once it has been answered right three times in a row
 // (LearnerAnswers.h); the player may also edit the file or empty the book.
+//
+// The book is the player's file: it keeps the encoding it is in (GB2312, or UTF-8 with or without
+// a byte-order mark) and its line ends, and what stands after a Ctrl-Z stays as it was. Several
+// games may run at once; each change is made under a lock file beside the book, so that no game
+// writes over a word that another has just added.
 
 #include <QByteArray>
 #include <QList>
@@ -30,18 +35,20 @@ class MissedWordsBook final : public MissedWords {
   struct Entry {
     QByteArray word, meaning;  // CP936
   };
-  // The words in the book, in the order they were missed.
-  QList<Entry> entries() const;
+  struct Contents {
+    QList<Entry> entries;  // in the order they were missed
+    QString problem;       // why the book was not read (a link, a FIFO, too large ...); empty when it was
+  };
+  Contents contents() const;
+  // The words in the book, in the order they were missed; none when it was not read.
+  QList<Entry> entries() const { return contents().entries; }
 
   // Bigger than any book a player fills, and small enough to read at every wrong answer.
   static constexpr qint64 kLargestBook = 4 * 1024 * 1024;
+  // How long a change waits for another game to finish its own.
+  static constexpr int kLockWaitMilliseconds = 5000;
 
  private:
-  // The book's text in CP936; empty when there is no book yet. A notice when the book is not
-  // a plain file of the player's, or too big to be a book.
-  QString read(QByteArray& content) const;
-  QString write(const QByteArray& content) const;
-
   QString path_;
 };
 

@@ -1,5 +1,8 @@
 #include "vocabulary/WordFileImport.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <utility>
@@ -26,16 +29,28 @@ QString writeWholeFile(const QString& path, const QByteArray& content) {
 
 namespace {
 
-QStringList writeSideFiles(const SideFiles& files, const QDir& folder) {
+// The identity of the file a path names, links followed; nothing when there is none.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  return std::pair(status.st_dev, status.st_ino);
+}
+
+QStringList writeSideFiles(const SideFiles& files, const QDir& folder, const QString& listPath) {
   const struct {
     const char* name;
     const QByteArray& content;
   } outputs[] = {
       {kNumberedWordsFile, files.numberedWords}, {kNumberedMeaningsFile, files.numberedMeanings}, {kHardWordsFile, files.hardWords}};
+  const auto listIdentity = fileIdentity(listPath);
   QStringList notices;
   for (const auto& output : outputs) {
     const QString name = QString::fromLatin1(output.name);
-    const QString problem = writeWholeFile(folder.filePath(name), output.content);
+    const QString sidePath = folder.filePath(name);
+    // A side file saved earlier may be imported again with save on: the list being read is what
+    // the player keeps, and writing over it would empty or shorten it.
+    const bool isTheList = listIdentity && fileIdentity(sidePath) == listIdentity;
+    const QString problem = isTheList ? QStringLiteral("它就是正在导入的词表，没有动它") : writeWholeFile(sidePath, output.content);
     if (!problem.isEmpty()) notices.append(QStringLiteral("无法写入文件 %1：%2").arg(name, problem));
   }
   return notices;
@@ -52,6 +67,19 @@ std::optional<ImportResult> importConverted(const QString& path, WordListFormat 
   return importWords(converted.text, options, table);
 }
 
+// What the line reader's refusal of a list of the game's own means for the import.
+WordFileRefusal refusalOfText(TextFile::Problem problem) {
+  switch (problem) {
+    case TextFile::Problem::None: return WordFileRefusal::None;
+    case TextFile::Problem::NotARegularFile: return WordFileRefusal::NotARegularFile;
+    case TextFile::Problem::TooLarge: return WordFileRefusal::TooLarge;
+    case TextFile::Problem::NotText: return WordFileRefusal::NotText;
+    case TextFile::Problem::BrokenUtf8: return WordFileRefusal::BrokenUtf8;
+    case TextFile::Problem::CannotOpen: break;
+  }
+  return WordFileRefusal::CannotOpen;
+}
+
 }  // namespace
 
 WordFileImport runWordFileImport(const QString& path, const ImportOptions& options, WordTable& table, const QDir& sideFileFolder) {
@@ -65,16 +93,22 @@ WordFileImport runWordFileImport(const QString& path, const ImportOptions& optio
     if (!result) return outcome;
   } else {
     TextFile file = openTextFile(path, kLargestWordFile);
-    outcome.refusal = refusalOf(file.problem);
-    if (!file.lines) return outcome;
+    outcome.refusal = refusalOfText(file.problem);
+    outcome.facts = file.facts;
+    if (!file.lines) {
+      outcome.reason = file.facts.problem();
+      return outcome;
+    }
     result = importWords(*file.lines, options, table);
   }  // the word file is closed before a side file takes the place of the very same file
   if (result->overLineLimit) {
     outcome.refusal = WordFileRefusal::TooManyLines;
     return outcome;
   }
+  if (const QString problem = outcome.facts.problem(); !problem.isEmpty())
+    outcome.readingNotices.append(path + QStringLiteral("：") + problem);
   if (result->sideFiles) {
-    outcome.sideFileNotices = writeSideFiles(*std::exchange(result->sideFiles, SideFiles()), sideFileFolder);
+    outcome.sideFileNotices = writeSideFiles(*std::exchange(result->sideFiles, SideFiles()), sideFileFolder, path);
     for (const QString& notice : outcome.sideFileNotices) result->lineList.append(toCp936(notice));
   }
   outcome.result = std::move(result);
@@ -99,6 +133,10 @@ QString refusalNotice(WordFileRefusal refusal, const QString& path, const QStrin
     case WordFileRefusal::NoWordPairs: return QStringLiteral("%1 里没有可用的词：没有一个词既有单词又有释义，没有导入").arg(path);
     case WordFileRefusal::TooManyLines:
       return QStringLiteral("%1 太长：起始数为 0 时最多列出 %2 行，没有导入").arg(path).arg(kListModeLineLimit);
+    case WordFileRefusal::NotText:
+    case WordFileRefusal::BrokenUtf8:
+      return reason.isEmpty() ? QStringLiteral("%1 不是能读的文本，没有导入").arg(path)
+                              : QStringLiteral("%1：%2，没有导入").arg(path, reason);
     case WordFileRefusal::CannotOpen: break;
   }
   return QStringLiteral("打开文件出错!");

@@ -6,13 +6,15 @@
 //
 // A word file may be anything a player (or someone who hands a player files) puts in a folder:
 // only a regular file is read, and only as far as the import needs it; a side file is written
-// only where there is none or over a regular file, never through a link, and whole or not at all.
+// only where there is none or over a regular file, never through a link, never over the file
+// being imported, and whole or not at all.
 
 #include <QDir>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "platform/TextSurvey.h"
 #include "vocabulary/WordImport.h"
 
 namespace cizhen {
@@ -35,6 +37,8 @@ enum class WordFileRefusal {
   TooManyLines,     // list mode, more than kListModeLineLimit lines
   Unreadable,       // in another program's format, and its reader refused it (see `reason`)
   NoWordPairs,      // in another program's format, with no word that has a meaning
+  NotText,          // a NUL byte: no text file (UTF-16, a picture, a program)
+  BrokenUtf8,       // marked UTF-8 by a byte-order mark, and not UTF-8 after it
 };
 
 struct WordFileImport {
@@ -42,12 +46,17 @@ struct WordFileImport {
   // empty: they are on disk, and for a long list as large as the list.
   std::optional<ImportResult> result;
   WordFileRefusal refusal = WordFileRefusal::None;
-  QString reason;  // with WordFileRefusal::Unreadable: what the reader found wrong
-  // What the player is told about an imported list in another program's format: that some
-  // characters became "?". Empty for a list of the game's own.
+  QString reason;   // with Unreadable, NotText or BrokenUtf8: what was found wrong
+  TextFacts facts;  // what a list of the game's own showed of its bytes, once it was opened
+  // What the player is told about a list that was read: for one in another program's format,
+  // that some characters became "?"; for one of the game's own, what was wrong with its text
+  // though it was read right (line ends of carriage returns alone). One line each.
   QStringList readingNotices;
   // One line for each side file this import left as it was; the same lines end the line list.
   QStringList sideFileNotices;
+
+  // Everything the player is to be told about an import that was made.
+  QStringList notices() const { return readingNotices + sideFileNotices; }
 };
 
 WordFileImport runWordFileImport(const QString& path, const ImportOptions& options, WordTable& table, const QDir& sideFileFolder);

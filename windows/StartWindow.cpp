@@ -214,6 +214,7 @@ void StartWindow::openWordList() {
 void StartWindow::showStartingWords(const QString& notice) {
   wordNotice_->setText(notice);
   showWordList();
+  tellSettingsProblem(services_.notices);  // the settings were read for the voice and the list
 }
 
 void StartWindow::showWordList() {
@@ -248,6 +249,7 @@ void StartWindow::openProgress() {
 void StartWindow::switchVoice(bool on) {
   services_.voice.setEnabled(on);
   PlayerSettings().setValue(kVoiceKey, on);
+  tellSettingsProblem(services_.notices);
 }
 
 void StartWindow::openMissedWords() {

@@ -12,6 +12,7 @@
 #include "platform/FileChooser.h"
 #include "platform/Fonts.h"
 #include "platform/Notices.h"
+#include "platform/PlayerSettings.h"
 #include "platform/qt/Controls.h"
 #include "vocabulary/GameWords.h"
 #include "vocabulary/MissedWordsBook.h"
@@ -85,9 +86,9 @@ void WordListWindow::importChosenFile() {
   const std::optional<QString> path = chooser_.chooseFile(this, kFilter);
   if (!path) return;
   if (gameWords_) gameWords_->beforeImport();
-  // The chosen file's folder becomes the current directory; the side files are written there.
-  QDir::setCurrent(QFileInfo(*path).absolutePath());
-  const WordFileImport outcome = runWordFileImport(*path, options, words_.table, QDir::current());
+  // The side files are written beside the chosen file. The current directory stays where the
+  // game was started: no folder the dialog visits may supply the game's pictures or rules.
+  const WordFileImport outcome = runWordFileImport(*path, options, words_.table, QFileInfo(*path).absoluteDir());
   if (!outcome.result) {
     // A file that is no word list to import (a folder, a FIFO, one far too long) says why.
     notices_.messageBox(refusalNotice(outcome.refusal, *path, outcome.reason), QStringLiteral("出错信息"));
@@ -104,6 +105,8 @@ void WordListWindow::importChosenFile() {
                                  .arg(QFileInfo(gameWords_->listBehindBook().path).fileName()));
   }
   for (const QString& notice : outcome.readingNotices) notices_.messageBox(notice, QStringLiteral("提示"));
+  // A side file that was not saved is told at once: the end of a long line list is out of view.
+  if (!outcome.sideFileNotices.isEmpty()) notices_.messageBox(outcome.sideFileNotices.join(QLatin1Char('\n')), QStringLiteral("出错信息"));
 }
 
 // An import that filled the table is the one the next start-up repeats.
@@ -112,6 +115,7 @@ void WordListWindow::remember(const QString& path, const ImportResult& result) {
   const bool hard = hardWordToggle_ % 2 != 0;
   // The book is practised for a while; the list behind it is the one the next start-up loads.
   if (!gameWords_ || !gameWords_->isBook(path)) rememberImport({path, startNumber_, hard});
+  tellSettingsProblem(notices_);
   words_.list = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
 }
 
@@ -126,10 +130,15 @@ void WordListWindow::showMissedWords(const MissedWordsBook& book) {
   Memo2->clear();
   QStringList lines{QStringLiteral("错词本：%1").arg(book.path()), QStringLiteral("导入：按“难词”，再按“新的单词”，在对话框里选这个文件"),
                     QString()};
+  const MissedWordsBook::Contents contents = book.contents();
   int number = 0;
-  for (const MissedWordsBook::Entry& entry : book.entries())
+  for (const MissedWordsBook::Entry& entry : contents.entries)
     lines.append(QStringLiteral("%1  %2  %3").arg(++number).arg(fromCp936(entry.word), fromCp936(entry.meaning)));
-  if (number == 0) lines.append(QStringLiteral("（还没有答错的词）"));
+  // A book that was not read is no empty book: the player is told why.
+  if (!contents.problem.isEmpty())
+    lines.append(contents.problem);
+  else if (number == 0)
+    lines.append(QStringLiteral("（还没有答错的词）"));
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));
   showModal();
 }

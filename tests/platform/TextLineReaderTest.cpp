@@ -1,5 +1,6 @@
 // How text files are cut into lines: 99 bytes a read, "\n" or "\r\n" ends a line, Ctrl-Z ends
-// the text; how a file is opened (regular files only) and read (as far as asked, as CP936).
+// the text; how a file is opened (regular files only) and read (as far as asked, as CP936); how
+// its bytes are judged (one judgement and one converter, wherever the reads are cut).
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <QList>
 
 #include "platform/Cp936.h"
+#include "platform/TextEncoding.h"
 #include "platform/TextLineReader.h"
 #include "support/TempFolder.h"
 
@@ -223,8 +225,138 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"surrogate_is_not_utf8", "\xed\xa0\x80\xe4\xb8\x80\n", "\xed\xa0\x80\xe4\xb8\x80\n"},
         EncodingCase{"cut_off_at_the_end_is_not_utf8", "\xe4\xb8\x80\xe4\xb8", "\xe4\xb8\x80\xe4\xb8"},
         // Only the text before Ctrl-Z counts: what an editor left after it proves nothing.
-        EncodingCase{"bytes_after_ctrl_z_are_not_weighed", QStringLiteral("n. 猫\n").toUtf8() + "\x1a\xff\xfe", cp936("n. 猫\n")}),
+        EncodingCase{"bytes_after_ctrl_z_are_not_weighed", QStringLiteral("n. 猫\n").toUtf8() + "\x1a\xff\xfe", cp936("n. 猫\n")},
+        // The whole text is weighed: UTF-8 that shows its first wide character late is UTF-8.
+        EncodingCase{"first_wide_character_after_64_kib", "caf\xc3\xa9 " + QByteArray(70000, 'a') + QStringLiteral("猫\n").toUtf8(),
+                     cp936("café ") + QByteArray(70000, 'a') + cp936("猫\n")},
+        // Old Mac editors end lines with a carriage return alone: read as the line ends they are.
+        EncodingCase{"carriage_returns_alone_end_lines", "t\r cat\rn. x\r\r", "t\n cat\nn. x\n\n"},
+        EncodingCase{"carriage_returns_alone_in_utf8", QStringLiteral("t\r cat\rn. 猫\r").toUtf8(), cp936("t\n cat\nn. 猫\n")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A text with no right reading is not read: a NUL byte (UTF-16, a picture), or a byte-order mark
+// of UTF-8 before bytes that are no UTF-8 (GB2312 behind a mark, once read as "?" throughout).
+struct UnreadableCase {
+  const char* name;
+  QByteArray file;
+  TextFile::Problem problem;
+  qint64 where;  // the byte the facts name
+};
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnreadableTextTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableTextTest, IsRefusedWithWhatIsWrongAndWhere) {
+  const UnreadableCase& c = GetParam();
+  const testing::TempFolder folder;
+  const TextFile file = openTextFile(folder.write("list.txt", c.file), 1 << 20);
+  EXPECT_EQ(file.problem, c.problem);
+  EXPECT_FALSE(file.lines.has_value());
+  EXPECT_EQ(c.problem == TextFile::Problem::NotText ? file.facts.nulAt : file.facts.brokenUtf8At, c.where);
+  EXPECT_TRUE(file.facts.problem().contains(QStringLiteral("第 %1 个字节").arg(c.where + 1))) << file.facts.problem().toStdString();
+  const TextContent content = readTextContent(c.file);  // the same verdict on a text in memory
+  EXPECT_EQ(content.problem, c.problem);
+  EXPECT_TRUE(content.cp936.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnreadableTextTest,
+    ::testing::Values(
+        UnreadableCase{"nul_inside_a_word", QByteArray("t\n ca\0t\nn. x\n", 14), TextFile::Problem::NotText, 5},
+        UnreadableCase{"utf16", QStringLiteral("t\n").toUtf8().prepend("\xff\xfe").replace("t", QByteArray("t\0", 2)),
+                       TextFile::Problem::NotText, 3},
+        // 苹 is c6 bb, valid two-byte UTF-8 on its own; 果 begins with b9, which cannot.
+        UnreadableCase{"gb2312_behind_a_byte_order_mark", "\xef\xbb\xbf" + cp936("t\nn. 苹果\n"), TextFile::Problem::BrokenUtf8, 10},
+        UnreadableCase{"marked_utf8_cut_off_at_the_end", QByteArray("\xef\xbb\xbfn. \xe7\x8c"), TextFile::Problem::BrokenUtf8, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFile, TheNoticesSayWhatIsWrong) {
+  EXPECT_TRUE(surveyText(QByteArray("\xff\xfet\0", 4)).problem().contains(QStringLiteral("UTF-16")));
+  EXPECT_TRUE(surveyText("a\rb").problem().contains(QStringLiteral("回车")));
+  EXPECT_TRUE(surveyText("a\r\nb\rc").problem().isEmpty()) << "a carriage return alone among line feeds is text, as always";
+  EXPECT_TRUE(surveyText(QStringLiteral("n. 猫\n").toUtf8()).problem().isEmpty());
+}
+
+// A small text cut at every place, in two and in three pieces, is judged and converted as the
+// whole text is: a character split between two reads comes out whole.
+TEST(TextEncoding, EveryCutGivesTheVerdictAndTheTextOfTheWhole) {
+  const QByteArray texts[] = {
+      "\xef\xbb\xbf" + QStringLiteral("t\r\n 猫cat\nn. 😀ü\n").toUtf8(),
+      QStringLiteral("n. 猫\n 水\n").toUtf8(),
+      "\xef\xbb\xbf" + toCp936(QStringLiteral("n. 猫\n")),  // marked, and broken
+      "\xe4\xb8\x80\xe4\xb8",                               // cut off at the end
+      toCp936(kShortList),
+  };
+  for (const QByteArray& text : texts) {
+    Utf8Evidence whole;
+    whole.feed(text);
+    const QByteArray converted = utf8ToCp936(text);
+    for (qsizetype first = 0; first <= text.size(); ++first) {
+      for (qsizetype second = first; second <= text.size(); ++second) {
+        const QByteArrayView pieces[] = {QByteArrayView(text).first(first), QByteArrayView(text).sliced(first, second - first),
+                                         QByteArrayView(text).sliced(second)};
+        Utf8Evidence evidence;
+        Utf8ToCp936 converter;
+        QByteArray result;
+        for (const QByteArrayView piece : pieces) {
+          evidence.feed(piece);
+          result += converter.convert(piece);
+        }
+        result += converter.finish();
+        ASSERT_EQ(evidence.verdict(), whole.verdict()) << text.toHex().constData() << " cut at " << first << ", " << second;
+        ASSERT_EQ(evidence.firstBrokenByte(), whole.firstBrokenByte()) << text.toHex().constData() << " cut at " << first << ", " << second;
+        if (whole.verdict() == TextEncoding::Utf8) {
+          ASSERT_EQ(result, converted) << text.toHex().constData() << " cut at " << first << ", " << second;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(utf8ToCp936(texts[0]), cp936("t\r\n 猫cat\nn. ?ü\n"));
+}
+
+// A file is read in pieces of 64 KiB. Every place of a character around the seam, followed by a
+// line end, gives the lines of the whole text.
+TEST(TextEncoding, ACharacterAcrossThe64KibSeamComesOutWholeAndKeepsTheLineEnd) {
+  const testing::TempFolder folder;
+  for (const QString& character : {QStringLiteral("猫"), QStringLiteral("é猫"), QStringLiteral("😀")}) {
+    const QByteArray utf8 = character.toUtf8();
+    for (qsizetype before = 65536 - utf8.size() - 2; before <= 65536 + 1; ++before) {
+      const QByteArray file = "\xef\xbb\xbf" + QByteArray(before - 3, 'a') + utf8 + "\nn. x\n";
+      TextFile text = openTextFile(folder.write("seam.txt", file), 1 << 20);
+      ASSERT_TRUE(text.lines.has_value());
+      const QList<QByteArray> lines = linesOf(*text.lines);
+      ASSERT_EQ(lines, linesOf(readTextContent(file).cp936)) << "character at " << before;
+      ASSERT_EQ(lines.size(), (before - 3 + 1) / 99 + 2) << "character at " << before;
+      ASSERT_EQ(lines.back(), "n. x") << "character at " << before;
+    }
+  }
+}
+
+// A broken sequence that ends at byte 65,535 and a line end at 65,536 once lost
+// the line end, and every later word became a meaning. Such a file is refused and says where.
+TEST(TextEncoding, ABrokenSequenceAtTheSeamIsRefusedNotReadWithALostLineEnd) {
+  const testing::TempFolder folder;
+  QByteArray file = "\xef\xbb\xbf" + QByteArray(65533 - 3, 'a') + "\xe5\x90";  // bytes 65,533 and 65,534: cut off
+  file += "\n after1\nn. x\n";
+  ASSERT_EQ(file.indexOf('\n'), 65535);
+  const TextFile text = openTextFile(folder.write("seam.txt", file), 1 << 20);
+  EXPECT_EQ(text.problem, TextFile::Problem::BrokenUtf8);
+  EXPECT_EQ(text.facts.brokenUtf8At, 65535);
+}
+
+// The book of missed words reads its text in memory, the import reads the file in pieces: both
+// come to one verdict, also when the old 64 KiB limit of the weighing fell inside a character.
+TEST(TextEncoding, AFileAndTheSameTextInMemoryAreJudgedAlike) {
+  const testing::TempFolder folder;
+  for (qsizetype shift = 0; shift < 4; ++shift) {
+    const QByteArray file = QStringLiteral("é").toUtf8() + QByteArray(65533 + shift, 'a') + QStringLiteral("猫\n 水\nn. 去\n").toUtf8();
+    TextFile text = openTextFile(folder.write("book.txt", file), 1 << 20);
+    ASSERT_TRUE(text.lines.has_value());
+    EXPECT_EQ(text.facts.encoding, TextEncoding::Utf8) << shift;
+    EXPECT_EQ(readTextContent(file).facts.encoding, TextEncoding::Utf8) << shift;
+    EXPECT_EQ(linesOf(*text.lines), linesOf(textFileAsCp936(file))) << shift;
+  }
+}
 
 }  // namespace
 }  // namespace cizhen

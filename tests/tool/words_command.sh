@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cizhen-tool words on a small GB2312 list with CRLF line ends: table mode, list mode with the
-# side files, and a file that cannot be opened; a short list in GB2312 and in UTF-8; files that
-# are no word list; side files that are not regular files; Ctrl-Z at the end of a list.
+# side files beside the list, a side file imported again, and a file that cannot be opened; a
+# short list in GB2312 and in UTF-8; files that are no word list; side files that are not
+# regular files; Ctrl-Z at the end of a list.
 set -euo pipefail
 tool=$1 fixtures=$2
 work=$(mktemp -d)
@@ -12,11 +13,23 @@ cd "$work"
 diff -u "$fixtures/sample.table.expected" table.out
 [[ ! -e ndanci.txt ]] || { echo "table mode wrote a side file"; exit 1; }
 
-"$tool" words --start 0 --save "$fixtures/sample.txt" > list.out
+# The side files go beside the list, as the word-list window writes them, not into the current folder.
+mkdir lists
+cp "$fixtures/sample.txt" lists/
+"$tool" words --start 0 --save lists/sample.txt > list.out
 diff -u "$fixtures/sample.list.expected" list.out
 for side in ndanci mdanci manci; do
-  cmp "$fixtures/sample.$side.expected" "$side.txt"
+  cmp "$fixtures/sample.$side.expected" "lists/$side.txt"
+  [[ ! -e $side.txt ]] || { echo "$side.txt written into the current folder"; exit 1; }
 done
+
+# A side file imported again with save is the list being read: it is left whole, and the run says so.
+cp lists/manci.txt manci.before
+status=0
+"$tool" words --start 0 --save lists/manci.txt > self.out 2> self.err || status=$?
+[[ $status -eq 1 ]] || { echo "importing manci.txt with save: exit status $status"; exit 1; }
+cmp manci.before lists/manci.txt || { echo "manci.txt was written over while it was read"; exit 1; }
+grep -q '无法写入文件 manci.txt：它就是正在导入的词表' self.err || { echo "no notice:"; cat self.err; exit 1; }
 
 status=0
 "$tool" words missing.txt 2> error.out > /dev/null || status=$?

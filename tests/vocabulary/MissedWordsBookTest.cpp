@@ -1,10 +1,14 @@
 // The book of missed words: each word once, in the word-file format with the hard-word mark,
-// so that "难词" imports exactly these; a link or a device in its place is never written through.
+// so that "难词" imports exactly these; a link or a device in its place is never written through;
+// the book keeps its own encoding and what follows a Ctrl-Z; two games at once lose no word.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 
 #include "platform/Cp936.h"
 #include "support/TempFolder.h"
@@ -54,12 +58,110 @@ TEST(MissedWordsBook, AnEditedBookKeepsItsWordsAndStaysInPairs) {
   EXPECT_EQ(contentOf(path), cp936("我的错词\n9cat\nn. 猫\n9dog\n\n9pig\nn. 猪\n"));
 }
 
-TEST(MissedWordsBook, ABookEndsAtACtrlZAndNewWordsGoBeforeIt) {
+// Each book keeps what it holds and the way it is written: its encoding, its byte-order mark, its
+// line ends, and whatever stands after a Ctrl-Z; a book that does not read right is left alone.
+struct BookCase {
+  const char* name;
+  QByteArray book;
+  QByteArray after;     // the whole file after "pig" was missed
+  const char* refusal;  // part of the notice when the word was not kept; empty when it was
+};
+void PrintTo(const BookCase& c, std::ostream* out) { *out << c.name; }
+
+class BookEncodingTest : public ::testing::TestWithParam<BookCase> {};
+
+TEST_P(BookEncodingTest, KeepsTheBooksOwnWay) {
+  const BookCase& c = GetParam();
   TempFolder folder;
-  const QString path = folder.write(QStringLiteral("missed-words.txt"), cp936("错词本\n9cat\nn. 猫\n\x1a\x1a"));
+  const QString path = folder.write(QStringLiteral("missed-words.txt"), c.book);
   MissedWordsBook book(path);
-  EXPECT_TRUE(book.add("pig", cp936("n. 猪")).isEmpty());
-  EXPECT_EQ(contentOf(path), cp936("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n"));
+  const QString notice = book.add("pig", cp936("n. 猪"));
+  EXPECT_EQ(contentOf(path), c.after.isEmpty() ? c.book : c.after);
+  if (*c.refusal == 0) {
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    ASSERT_FALSE(book.entries().isEmpty());
+    EXPECT_EQ(book.entries().back().word, "pig");
+    EXPECT_EQ(book.entries().back().meaning, cp936("n. 猪"));
+  } else {
+    EXPECT_TRUE(notice.contains(QString::fromUtf8(c.refusal))) << notice.toStdString();
+    EXPECT_FALSE(book.contents().problem.isEmpty());
+  }
+}
+
+QByteArray utf8(const char* text) { return QByteArray(text); }
+const QByteArray kMark = "\xef\xbb\xbf";
+
+// A UTF-8 book whose first 64 KiB of weighing, as the book's reader once did it, ended inside a
+// character: the book then took itself for GB2312 and got GB2312 words behind its UTF-8 ones.
+QByteArray longUtf8Book() {
+  QByteArray book = utf8("错词本\n");
+  // ASCII pairs up to just before the 64 KiB mark, then a meaning whose 猫 begins at byte 65,534.
+  for (int i = 0; 65534 - book.size() > 100; ++i) book += "9w" + QByteArray::number(i) + "\nn. " + QByteArray(40, 'q') + "\n";
+  const qsizetype pad = 65534 - book.size() - 5;  // "9", the pad, "\n", "n. "
+  book += "9" + QByteArray(pad, 'z') + "\nn. " + utf8("猫\n");
+  return book;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissedWordsBook, BookEncodingTest,
+    ::testing::Values(
+        BookCase{"gb2312", cp936("错词本\n9cat\nn. 猫\n"), cp936("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n"), ""},
+        BookCase{"utf8_with_a_byte_order_mark", kMark + utf8("错词本\n9cat\nn. 猫\n"), kMark + utf8("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n"),
+                 ""},
+        BookCase{"utf8_beyond_gb2312", utf8("错词本\n9smile\nn. 😀\n"), utf8("错词本\n9smile\nn. 😀\n9pig\nn. 猪\n"), ""},
+        BookCase{"utf8_over_64_kib", longUtf8Book(), longUtf8Book() + utf8("9pig\nn. 猪\n"), ""},
+        BookCase{"crlf_line_ends", cp936("错词本\r\n9cat\r\nn. 猫\r\n"), cp936("错词本\r\n9cat\r\nn. 猫\r\n9pig\r\nn. 猪\r\n"), ""},
+        BookCase{"carriage_returns_alone", cp936("错词本\r9cat\rn. 猫"), cp936("错词本\r9cat\rn. 猫\r9pig\rn. 猪\r"), ""},
+        // Ctrl-Z ends a word file, as old editors wrote it: what follows is no part of the book,
+        // but it is the player's, and it stays behind the new words.
+        BookCase{"ctrl_z_padding", cp936("错词本\n9cat\nn. 猫\n\x1a\x1a"), cp936("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n\x1a\x1a"), ""},
+        BookCase{"text_after_a_ctrl_z", cp936("错词本\n9cat\nn. 猫\n\x1a老师：背熟"),
+                 cp936("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n\x1a老师：背熟"), ""},
+        BookCase{"gb2312_behind_a_byte_order_mark", kMark + cp936("错词本\n9cat\nn. 猫\n"), {}, "不是 UTF-8"},
+        BookCase{"nul_byte", QByteArray("t\n9c\0t\nn. x\n", 12), {}, "NUL"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two games at once, each missing 300 words: every word of both is kept.
+TEST(MissedWordsBook, TwoGamesAtOnceLoseNoWord) {
+  TempFolder folder;
+  const QString path = folder.file(QStringLiteral("missed-words.txt"));
+  QProcess games[2];
+  const char* prefixes[] = {"red", "blue"};
+  for (int i = 0; i < 2; ++i)
+    games[i].start(QStringLiteral(CIZHEN_MISSED_WORDS_WRITER), {path, QString::fromLatin1(prefixes[i]), QStringLiteral("300")});
+  for (QProcess& game : games) {
+    ASSERT_TRUE(game.waitForFinished(180000));
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+  }
+  const QList<MissedWordsBook::Entry> entries = MissedWordsBook(path).entries();
+  EXPECT_EQ(entries.size(), 600);
+  QSet<QByteArray> words;
+  for (const auto& entry : entries) words.insert(entry.word);
+  for (const char* prefix : prefixes)
+    for (int n = 1; n <= 300; ++n) EXPECT_TRUE(words.contains(prefix + QByteArray::number(n))) << prefix << n;
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
+}
+
+// A book that is not read is not an empty book: its contents say why.
+TEST(MissedWordsBook, ARefusedBookSaysWhy) {
+  TempFolder folder;
+  const QString big = folder.write(QStringLiteral("big.txt"), cp936("错词本\n"));
+  QFile(big).resize(MissedWordsBook::kLargestBook + 1);
+  const QString fifo = folder.file(QStringLiteral("fifo.txt"));
+  const bool haveFifo = ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0;
+  const QString linked = folder.file(QStringLiteral("linked.txt"));
+  QFile::link(folder.write(QStringLiteral("target.txt"), cp936("错词本\n9cat\nn. 猫\n")), linked);
+  const struct {
+    QString path;
+    const char* reason;
+  } refused[] = {{big, "太大"}, {fifo, "不是普通文件"}, {linked, "不是普通文件"}};
+  for (const auto& book : refused) {
+    if (book.path == fifo && !haveFifo) continue;
+    const MissedWordsBook::Contents contents = MissedWordsBook(book.path).contents();
+    EXPECT_TRUE(contents.entries.isEmpty());
+    EXPECT_TRUE(contents.problem.contains(QString::fromUtf8(book.reason))) << contents.problem.toStdString();
+  }
+  EXPECT_TRUE(MissedWordsBook(folder.file(QStringLiteral("none-yet.txt"))).contents().problem.isEmpty());
 }
 
 TEST(MissedWordsBook, AWordTakenOutLeavesEveryOtherLineAsItWas) {

@@ -349,6 +349,69 @@ INSTANTIATE_TEST_SUITE_P(
             kListAndSave, WordFileRefusal::TooManyLines}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A list whose bytes cannot be right says what is wrong: with a NUL byte, or marked UTF-8 and
+// not UTF-8 after the mark, it is not imported; with carriage returns alone for line ends it is
+// read with them as line ends. (Before, NUL bytes stayed in words, GB2312 behind a mark showed
+// "vi. ?????", and a list of carriage returns became one word that won every fight.)
+struct BadTextCase {
+  const char* name;
+  QByteArray file;
+  WordFileRefusal refusal;
+  const char* notice;  // part of what the player is told
+};
+void PrintTo(const BadTextCase& c, std::ostream* out) { *out << c.name; }
+
+class BadTextTest : public ::testing::TestWithParam<BadTextCase> {};
+
+TEST_P(BadTextTest, SaysWhatIsWrong) {
+  const BadTextCase& c = GetParam();
+  const testing::TempFolder words;
+  const QString path = words.write(QStringLiteral("list.txt"), c.file);
+  WordTable table;
+  table.word[0] = "kept";
+  const WordFileImport outcome = runWordFileImport(path, kListAndSave, table, QDir(words.path()));
+  EXPECT_EQ(outcome.refusal, c.refusal);
+  const QString told = outcome.result ? outcome.notices().join(u'\n') : refusalNotice(outcome.refusal, path, outcome.facts);
+  EXPECT_TRUE(told.contains(QString::fromUtf8(c.notice))) << told.toStdString();
+  EXPECT_TRUE(told.contains(path)) << told.toStdString();
+  if (c.refusal != WordFileRefusal::None) {
+    EXPECT_EQ(table.word[0], "kept");
+    EXPECT_EQ(QDir(words.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.txt")});
+  } else {
+    ASSERT_TRUE(outcome.result.has_value());
+    EXPECT_EQ(outcome.result->lineList, cp936Lines({"0  Words", "1  cat", "1  n. 猫", "2  water", "2  n. 水", "3  go", "3  vi. 去"}));
+  }
+}
+
+const QString kCarriageReturnList = QString(kShortList).replace(u'\n', u'\r');
+
+INSTANTIATE_TEST_SUITE_P(
+    WordImport, BadTextTest,
+    ::testing::Values(BadTextCase{"gb2312_behind_a_byte_order_mark", "\xef\xbb\xbf" + cp936("Words\n apple\nn. 苹果\n"),
+                                  WordFileRefusal::BrokenUtf8, "第 22 个字节起却不是 UTF-8"},
+                      BadTextCase{"nul_bytes", QByteArray("Words\n c\0at\nn. x\n", 18), WordFileRefusal::NotText, "第 9 个字节是 NUL"},
+                      BadTextCase{"utf16", QByteArray("\xff\xfeW\0o\0\n\0", 8), WordFileRefusal::NotText, "UTF-16"},
+                      BadTextCase{"carriage_returns_alone", toCp936(kCarriageReturnList), WordFileRefusal::None, "回车"},
+                      BadTextCase{"carriage_returns_alone_in_utf8", kCarriageReturnList.toUtf8(), WordFileRefusal::None, "回车"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A broken sequence that ended at byte 65,535 before a line end at 65,536 once
+// lost the line end, so that every later word became a meaning ("--start 3277" gave the word
+// ". 后0"). The list is refused instead, saying where it breaks.
+TEST(WordImport, AListBrokenAtThe64KibSeamIsNotImportedWithItsPairsSwapped) {
+  QByteArray file = "\xef\xbb\xbf" + QStringLiteral("标题").toUtf8() + "\n";
+  for (int i = 0; 65533 - file.size() > 90; ++i) file += " before" + QByteArray::number(i) + "\n" + QStringLiteral("n. 前").toUtf8() + "\n";
+  file += " x\nn. " + QByteArray(65533 - file.size() - 6, 'y') + "\xe5\x90" + "\n after1\n" + QStringLiteral("n. 后").toUtf8() + "\n";
+  ASSERT_EQ(file.indexOf("\xe5\x90\n"), 65533);
+  const testing::TempFolder words;
+  WordTable table;
+  const WordFileImport outcome =
+      runWordFileImport(words.write(QStringLiteral("seam.txt"), file), {.startNumber = 3277}, table, QDir(words.path()));
+  EXPECT_FALSE(outcome.result.has_value());
+  EXPECT_EQ(outcome.refusal, WordFileRefusal::BrokenUtf8);
+  EXPECT_EQ(outcome.facts.brokenUtf8At, 65535);
+}
+
 class SideFileTest : public ::testing::Test {
  protected:
   SideFileTest() { listPath = words.write(QStringLiteral("list.txt"), wordFile("标题", {{" ab", "n. 甲"}, {"9cd", "v. 乙"}})); }
@@ -422,15 +485,49 @@ INSTANTIATE_TEST_SUITE_P(
                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The side files are written only after the import has read its file, and each whole into a new
-// file that then takes the old one's place: the hard-word file can be imported with save on.
-TEST_F(SideFileTest, TheHardWordFileItselfCanBeImportedWithSave) {
-  const QString manci = words.write(QString::fromLatin1(kHardWordsFile), wordFile("难词", {{"9cd", "v. 乙"}, {" ef", "n. 丙"}}));
-  const WordFileImport outcome = importWithSave(manci);
+// A side file saved earlier may be imported again with save on. The file being read is what the
+// player keeps: it is left as it was, with a notice, and the other side files are written. (It
+// was once emptied: manci.txt, imported with save, lost every word it held.)
+struct ReadFileCase {
+  const char* name;
+  const char* sideFile;  // the side file that is the imported file
+  bool hardLink;         // the side file is another name of the list itself
+};
+void PrintTo(const ReadFileCase& c, std::ostream* out) { *out << c.name; }
+
+class ImportedSideFileTest : public SideFileTest, public ::testing::WithParamInterface<ReadFileCase> {};
+
+TEST_P(ImportedSideFileTest, IsNeverWrittenOver) {
+  const ReadFileCase& c = GetParam();
+  const QByteArray content = wordFile("难词", {{"9cd", "v. 乙"}, {" ef", "n. 丙"}});
+  const QString path = sideFile(c.sideFile);
+  if (c.hardLink) {
+    QFile::remove(listPath);
+    words.write(QStringLiteral("list.txt"), content);
+    ASSERT_EQ(::link(QFile::encodeName(listPath).constData(), QFile::encodeName(path).constData()), 0);
+  } else {
+    words.write(QString::fromLatin1(c.sideFile), content);
+  }
+  const WordFileImport outcome = importWithSave(c.hardLink ? listPath : path);
   ASSERT_TRUE(outcome.result.has_value());
-  EXPECT_TRUE(outcome.sideFileNotices.isEmpty());
-  EXPECT_EQ(contentOf(manci), cp936("@cd\nv. 乙\n"));
+  EXPECT_EQ(contentOf(path), content);
+  EXPECT_EQ(outcome.sideFileNotices,
+            QStringList{QStringLiteral("无法写入文件 %1：它就是正在导入的词表，没有动它").arg(QString::fromLatin1(c.sideFile))});
+  for (const char* other : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) {
+    if (QByteArrayView(other) == c.sideFile) continue;
+    EXPECT_NE(contentOf(sideFile(other)), "<missing>") << other;
+  }
+  if (QByteArrayView(c.sideFile) != kHardWordsFile) {
+    EXPECT_EQ(contentOf(sideFile(kHardWordsFile)), cp936("@cd\nv. 乙\n"));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(WordImport, ImportedSideFileTest,
+                         ::testing::Values(ReadFileCase{"hard_words", kHardWordsFile, false},
+                                           ReadFileCase{"numbered_words", kNumberedWordsFile, false},
+                                           ReadFileCase{"numbered_meanings", kNumberedMeaningsFile, false},
+                                           ReadFileCase{"hard_link_to_the_list", kHardWordsFile, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A write that fails part way (here: the process may write no file longer than 8 bytes)
 // leaves the old side file whole and says so.

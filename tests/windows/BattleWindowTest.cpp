@@ -104,10 +104,11 @@ TEST_F(BattleWindowTest, ReopeningStartsANewGame) {
 
 TEST_F(BattleWindowTest, MissingMediaAreNamedOnceAndTheGameGoesOn) {
   testing::TempFolder empty, emptyData;
-  empty.enter();
+  setStartDirectory(empty.path());
   setDataDirectory(emptyData.path());
   open();
   setDataDirectory({});
+  setStartDirectory({});
   const QStringList lines = window.memo()->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 1);
   EXPECT_TRUE(lines[0].contains(QStringLiteral("Bitmap1.bmp")));

@@ -1,5 +1,5 @@
-// The rules window loads "help.txt" from the current directory, line by line: GB2312 or
-// UTF-8, long lines cut between characters.
+// The rules window loads "help.txt" from the folder the game was started from, line by line:
+// GB2312 or UTF-8, long lines cut between characters.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,10 +21,13 @@ namespace {
 class RulesWindowTest : public ::testing::Test {
  protected:
   RulesWindowTest() : window(notices) {
-    folder.enter();
+    setStartDirectory(folder.path());
     setDataDirectory(emptyDataFolder.path());  // no shipped help.txt to fall back on
   }
-  ~RulesWindowTest() override { setDataDirectory({}); }
+  ~RulesWindowTest() override {
+    setDataDirectory({});
+    setStartDirectory({});
+  }
 
   void pressHelp() { QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton); }
   QString shown() const { return window.memo()->toPlainText(); }
@@ -60,7 +63,7 @@ TEST_F(RulesWindowTest, MissingFileShowsTheOpenErrorAndLeavesTheMemoEmpty) {
   EXPECT_TRUE(shown().isEmpty());
 }
 
-TEST_F(RulesWindowTest, ShippedRulesAreFoundWhenTheCurrentFolderHasNone) {
+TEST_F(RulesWindowTest, ShippedRulesAreFoundWhenTheStartFolderHasNone) {
   testing::TempFolder shipped;
   shipped.write(QStringLiteral("help.txt"), cp936("随程序安装的规则\n"));
   setDataDirectory(shipped.path());

@@ -1,10 +1,12 @@
 // The start window's options, driven through its buttons as a player would click them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -12,10 +14,12 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "platform/Cp936.h"
 #include "platform/DataFiles.h"
 #include "platform/PlayerSettings.h"
+#include "support/TempFolder.h"
 #include "support/TestDoubles.h"
 #include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/ReviewRecord.h"
@@ -322,6 +326,37 @@ TEST_F(StartWindowTest, ADamagedRecordIsToldOfOnceAndAFreshOneStarts) {
   EXPECT_EQ(told.messages.size(), 1);
 }
 
+// A book of missed words that was not read is not shown as an empty one: the window says why.
+TEST_F(StartWindowTest, ARefusedBookOfMissedWordsSaysWhy) {
+  const QString path = MissedWordsBook::defaultPath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  const testing::TempFolder elsewhere;
+  const struct {
+    const char* name;
+    std::function<bool()> make;
+    const char* reason;
+  } books[] = {
+      {"fifo", [&] { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, "不是普通文件"},
+      {"link", [&] { return QFile::link(elsewhere.write(QStringLiteral("book.txt"), cp936("错词本\n")), path); }, "不是普通文件"},
+      {"too_large",
+       [&] {
+         QFile file(path);
+         return file.open(QIODevice::WriteOnly) && file.resize(MissedWordsBook::kLargestBook + 1);
+       },
+       "太大"},
+  };
+  for (const auto& book : books) {
+    QFile::remove(path);
+    ASSERT_TRUE(book.make()) << book.name;
+    QString shown;
+    whenModalShows([&](QWidget* modal) { shown = static_cast<WordListWindow*>(modal)->lineListBox()->toPlainText(); });
+    menuItem("Missed1")->trigger();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(book.reason))) << book.name << ": " << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("还没有答错的词"))) << book.name;
+  }
+  QFile::remove(path);
+}
+
 TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {
   MissedWordsBook book(MissedWordsBook::defaultPath());
   book.add("abandon", cp936("vt. 放弃"));
@@ -364,6 +399,32 @@ TEST_F(StartWindowTest, TheRulesTextNamesEveryMenuItem) {
       const QString named = menu->text() + QStringLiteral(" → ") + item->text();
       EXPECT_TRUE(rules.contains(named)) << named.toStdString();
     }
+}
+
+// A FIFO in the settings file's place once held the game before its first window for ever. Now
+// the game starts with the defaults and says so, once.
+TEST(StartWindowSettings, ASettingsFileThatIsNoFileGivesTheDefaultsAndOneNotice) {
+  FreshSettings fresh;
+  const QString path = PlayerSettings::filePath();
+  QFile::remove(path);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  testing::RecordingNotices notices;
+  testing::ScriptedRandom random;
+  testing::RecordingSoundPlayer sound;
+  testing::ScriptedFileChooser chooser;
+  testing::RecordingVoice voice;
+  {
+    Program program({notices, random, sound, chooser, voice});
+    program.show();
+    EXPECT_TRUE(voice.isEnabled());
+    program.windows().start->findChild<QAction*>(QStringLiteral("Voice1"))->trigger();
+    EXPECT_FALSE(voice.isEnabled());
+  }
+  QFile::remove(path);
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_TRUE(notices.messages[0].text.contains(path) && notices.messages[0].text.contains(QStringLiteral("不是普通文件")))
+      << notices.messages[0].text.toStdString();
 }
 
 TEST(StartWindowRestart, TheListImportedLastIsTheTableOfTheNextStart) {

@@ -1,5 +1,5 @@
-// The word-list window: the dialog, the current folder, the side files on disk, the start
-// number and the switches, as a player meets them; files that are no word list.
+// The word-list window: the dialog, the side files on disk beside the list, the start number and
+// the switches, as a player meets them; files that are no word list, and what the player is told.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -52,12 +52,14 @@ class WordListWindowTest : public ::testing::Test {
   WordListWindow window;
 };
 
-TEST_F(WordListWindowTest, ImportShowsBothListsAndMovesToTheFilesFolder) {
+// The current directory stays where it was: once it moved to the list's folder, and a "help.txt"
+// or a picture there replaced the game's own.
+TEST_F(WordListWindowTest, ImportShowsBothListsAndLeavesTheCurrentFolder) {
   elsewhere.enter();
   importFile(wordsPath);
   EXPECT_EQ(window.lineListBox()->toPlainText(), QStringLiteral("1  ab\n1  n. 甲\n2  cd\n2  v. 乙"));
   EXPECT_EQ(window.tableListBox()->toPlainText(), QStringLiteral("ab\nn. 甲\n0\ncd\nv. 乙\n1"));
-  EXPECT_EQ(QDir::current().canonicalPath(), QDir(words.path()).canonicalPath());
+  EXPECT_EQ(QDir::current().canonicalPath(), QDir(elsewhere.path()).canonicalPath());
   EXPECT_EQ(chooser.filters, QStringList{WordListWindow::kFilter});
   EXPECT_TRUE(WordListWindow::kFilter.startsWith(QStringLiteral("词表（*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv）")));
   EXPECT_EQ(window.table().word[1], "cd");
@@ -131,6 +133,32 @@ TEST_F(WordListWindowTest, ASideFileThatCannotBeWrittenIsNamedAndTheImportGoesOn
   QFile target(victim);
   ASSERT_TRUE(target.open(QIODevice::ReadOnly));
   EXPECT_EQ(target.readAll(), "not a side file");
+  // The end of a long line list is out of view: a side file not saved is told in a box too.
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_EQ(notices.messages[0].text, memo.mid(5).join(QLatin1Char('\n')));
+  EXPECT_EQ(notices.messages[0].caption, QStringLiteral("出错信息"));
+}
+
+// Saved with "save" and imported again with "save": the hard-word file is left as it was.
+TEST_F(WordListWindowTest, TheImportedSideFileIsLeftAsItWasAndTheBoxSaysSo) {
+  setStartNumber(QStringLiteral("0"));
+  click("Button4");
+  importFile(wordsPath);
+  const QByteArray saved = sideFile(kHardWordsFile);
+  ASSERT_EQ(saved, cp936("@cd\nv. 乙\n"));
+  importFile(words.file(QString::fromLatin1(kHardWordsFile)));
+  EXPECT_EQ(sideFile(kHardWordsFile), saved);
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_EQ(notices.messages[0].text, QStringLiteral("无法写入文件 manci.txt：它就是正在导入的词表，没有动它"));
+}
+
+// A list whose lines end in carriage returns alone is read line by line, and the box says how.
+TEST_F(WordListWindowTest, AListOfCarriageReturnsIsReadAsLinesAndSaysSo) {
+  importFile(words.write(QStringLiteral("mac.txt"), wordFile("标题", {{" ab", "n. 甲"}, {"9cd", "v. 乙"}}, "\r")));
+  EXPECT_EQ(window.table().word[1], "cd");
+  EXPECT_EQ(window.table().wordLength[0], 2);
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_TRUE(notices.messages[0].text.contains(QStringLiteral("回车"))) << notices.messages[0].text.toStdString();
 }
 
 // The short list of a teacher: its three characters are each, alone, valid two-byte UTF-8.
@@ -180,6 +208,13 @@ INSTANTIATE_TEST_SUITE_P(
                       return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
                     },
                     "不是普通文件"},
+        RefusedFile{
+            "gb2312_behind_a_byte_order_mark",
+            [](const testing::TempFolder& f) { return f.write(QStringLiteral("marked.txt"), "\xef\xbb\xbf" + cp936("t\n ab\nn. 苹果\n")); },
+            "却不是 UTF-8"},
+        RefusedFile{"nul_byte",
+                    [](const testing::TempFolder& f) { return f.write(QStringLiteral("nul.txt"), QByteArray("t\n a\0b\nn. x\n", 12)); },
+                    "NUL"},
         RefusedFile{
             "too_long_to_list",
             [](const testing::TempFolder& f) { return f.write(QStringLiteral("lines.txt"), QByteArray(kListModeLineLimit + 1, '\n')); },

@@ -1,6 +1,7 @@
 #include "tools/cizhen-tool/WordsCommand.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "platform/Cp936.h"
@@ -79,7 +80,9 @@ int runWordsCommand(const QStringList& arguments) {
     return 2;
   }
   WordTable table;
-  const WordFileImport outcome = runWordFileImport(parsed->file, parsed->options, table, QDir::current());
+  // The side files go beside the list, as the word-list window writes them.
+  const QDir listFolder = QFileInfo(parsed->file).absoluteDir();
+  const WordFileImport outcome = runWordFileImport(parsed->file, parsed->options, table, listFolder);
   if (!outcome.result) {
     printError(refusalNotice(outcome.refusal, parsed->file, outcome.reason));
     return 1;
@@ -88,8 +91,8 @@ int runWordsCommand(const QStringList& arguments) {
   printSection("[Memo1]", outcome.result->lineList);
   printSection("[Memo2]", outcome.result->tableList);
   printTable(table, outcome.result->slotsWritten);
-  // Asked to save, a run that left a side file as it was has not done its work.
   for (const QString& notice : outcome.sideFileNotices) printError(notice);
+  // Asked to save, a run that left a side file as it was has not done its work.
   return outcome.sideFileNotices.isEmpty() ? 0 : 1;
 }
 

@@ -21,7 +21,7 @@ const char* const kUsage =
     "commands:\n"
     "  words [--start N] [--hard] [--save] [--font-choice F] FILE\n"
     "      import a word file as the word-list window does and print its text boxes and table;\n"
-    "      --start 0 is list mode, where --save writes the side files into the current folder;\n"
+    "      --start 0 is list mode, where --save writes the side files beside FILE;\n"
     "      FILE may also be a KVTML file, an Anki package, a JSON dictionary, a CSV or a TSV file\n"
     "  convert IN OUT.txt\n"
     "      write any word file that words reads as a list of the game's own, in GB2312\n"

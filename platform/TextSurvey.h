@@ -1,0 +1,48 @@
+#pragma once
+// What a text file's bytes show before it is read as lines: its encoding, whether carriage
+// returns alone end its lines, whether it holds a NUL byte. Only the text counts, the bytes
+// before the first Ctrl-Z (see TextLineReader.h), and it may be fed in pieces cut anywhere.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include "platform/TextEncoding.h"
+
+namespace cizhen {
+
+struct TextFacts {
+  TextEncoding encoding = TextEncoding::Gb2312;
+  qint64 brokenUtf8At = -1;             // for BrokenUtf8: where the first byte that is no UTF-8 stands
+  qint64 nulAt = -1;                    // where the first NUL byte stands; -1 for none
+  bool carriageReturnLineEnds = false;  // carriage returns, and not one line feed
+  bool utf16Mark = false;               // begins ff fe or fe ff, as UTF-16 does
+
+  // A text with a NUL byte, or one marked UTF-8 that is not, has no right reading: it is not
+  // read at all. Carriage returns alone are read as the line ends they are.
+  bool readable() const { return nulAt < 0 && encoding != TextEncoding::BrokenUtf8; }
+  // What is wrong with the text, in words for the player; empty when nothing is.
+  QString problem() const;
+};
+
+class TextSurvey {
+ public:
+  // The file's bytes in order from its start. False when nothing fed later could change the
+  // facts: the text has ended (a Ctrl-Z), or it holds a NUL byte.
+  bool feed(QByteArrayView bytes);
+  TextFacts facts() const;
+
+ private:
+  Utf8Evidence utf8_;
+  qint64 fed_ = 0;
+  qint64 nulAt_ = -1;
+  QByteArray start_;  // the first two bytes, for a UTF-16 mark
+  bool ended_ = false;
+  bool lineFeed_ = false;
+  bool carriageReturn_ = false;
+};
+
+// A whole text's facts.
+TextFacts surveyText(QByteArrayView bytes);
+
+}  // namespace cizhen
