@@ -1,6 +1,7 @@
 #include "platform/TextEncoding.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <utility>
 
@@ -25,6 +26,15 @@ qsizetype wholeCharacters(QByteArrayView data) {
     return length > back ? size - back : size;
   }
   return size;
+}
+
+// UTF-8 of whole characters to CP936. A byte-order mark is text here: the one at the very start
+// is dropped before, and QString::fromUtf8 would drop one at the start of any piece.
+QByteArray wholeCharactersToCp936(QByteArrayView utf8) {
+  if (utf8.isEmpty()) return {};
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  const QString text = decoder.decode(utf8);
+  return toCp936(text, '?');
 }
 
 }  // namespace
@@ -113,14 +123,13 @@ QByteArray Utf8ToCp936::convert(QByteArrayView piece) {
   const qsizetype whole = wholeCharacters(data);
   pending_ = data.mid(whole);
   data.truncate(whole);
-  return toCp936(QString::fromUtf8(data), '?');
+  return wholeCharactersToCp936(data);
 }
 
 QByteArray Utf8ToCp936::finish() {
   const QByteArray rest = std::exchange(pending_, QByteArray());
   atStart_ = true;
-  if (rest.isEmpty()) return {};
-  return toCp936(QString::fromUtf8(rest), '?');
+  return wholeCharactersToCp936(rest);
 }
 
 QByteArray utf8ToCp936(QByteArrayView utf8) {

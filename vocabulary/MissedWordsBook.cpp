@@ -49,7 +49,6 @@ struct BookFile {
   QByteArray tail;  // the first Ctrl-Z and everything after it: no part of the book, but the player's
   TextContent reading;
 
-  bool isEmpty() const { return text.isEmpty(); }
   bool isUtf8() const { return reading.facts.encoding == TextEncoding::Utf8; }
 
   QByteArray lineEnd() const {
@@ -64,24 +63,25 @@ struct BookFile {
     return bytes;
   }
 
+  QByteArray mark() const { return text.startsWith(kByteOrderMark) ? kByteOrderMark : ""; }
+
   // The book with one more word: its bytes as they were, then the word in the book's way.
   QByteArray withWord(const QByteArray& word, const QByteArray& meaning) const {
-    if (isEmpty()) return titleLine() + '\n' + '9' + word + '\n' + meaning + '\n' + tail;
+    const qsizetype held = linesOf(reading.cp936).size();
+    // A book without a line yet (no book, or a byte-order mark alone) begins with its title.
+    if (held == 0) return mark() + inItsOwnWay({titleLine(), '9' + word, meaning}) + tail;
     QByteArray bytes = text;
-    QList<QByteArray> lines;
     if (!bytes.endsWith(lineEnd().back())) bytes += lineEnd();
     // A book that ends in the middle of a pair (the player's edit) gets an empty meaning first,
     // so the new word lands on a word line.
-    if (linesOf(reading.cp936).size() % 2 == 0) lines.append(QByteArray());
+    QList<QByteArray> lines;
+    if (held % 2 == 0) lines.append(QByteArray());
     lines += {'9' + word, meaning};
     return bytes + inItsOwnWay(lines) + tail;
   }
 
   // The book emptied: its title alone, in the book's way.
-  QByteArray emptied() const {
-    const QByteArray mark = text.startsWith(kByteOrderMark) ? kByteOrderMark : "";
-    return (isEmpty() ? titleLine() + '\n' : mark + inItsOwnWay({titleLine()})) + tail;
-  }
+  QByteArray emptied() const { return mark() + inItsOwnWay({titleLine()}) + tail; }
 };
 
 // Why the book at `path` is not read, for "错词本 … ，没有记下"; empty when it was read into `book`

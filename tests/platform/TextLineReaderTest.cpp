@@ -286,6 +286,7 @@ TEST(TextEncoding, EveryCutGivesTheVerdictAndTheTextOfTheWhole) {
       "\xef\xbb\xbf" + toCp936(QStringLiteral("n. 猫\n")),  // marked, and broken
       "\xe4\xb8\x80\xe4\xb8",                               // cut off at the end
       toCp936(kShortList),
+      "n. \xef\xbb\xbf" + QStringLiteral("猫\n").toUtf8(),  // a byte-order mark inside the text is a character
   };
   for (const QByteArray& text : texts) {
     Utf8Evidence whole;
@@ -312,6 +313,7 @@ TEST(TextEncoding, EveryCutGivesTheVerdictAndTheTextOfTheWhole) {
     }
   }
   EXPECT_EQ(utf8ToCp936(texts[0]), cp936("t\r\n 猫cat\nn. ?ü\n"));
+  EXPECT_EQ(utf8ToCp936(texts[5]), cp936("n. ?猫\n"));
 }
 
 // A file is read in pieces of 64 KiB. Every place of a character around the seam, followed by a

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         BookCase{"gb2312", cp936("错词本\n9cat\nn. 猫\n"), cp936("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n"), ""},
         BookCase{"utf8_with_a_byte_order_mark", kMark + utf8("错词本\n9cat\nn. 猫\n"), kMark + utf8("错词本\n9cat\nn. 猫\n9pig\nn. 猪\n"),
                  ""},
+        BookCase{"byte_order_mark_alone", kMark, kMark + utf8("错词本\n9pig\nn. 猪\n"), ""},
         BookCase{"utf8_beyond_gb2312", utf8("错词本\n9smile\nn. 😀\n"), utf8("错词本\n9smile\nn. 😀\n9pig\nn. 猪\n"), ""},
         BookCase{"utf8_over_64_kib", longUtf8Book(), longUtf8Book() + utf8("9pig\nn. 猪\n"), ""},
         BookCase{"crlf_line_ends", cp936("错词本\r\n9cat\r\nn. 猫\r\n"), cp936("错词本\r\n9cat\r\nn. 猫\r\n9pig\r\nn. 猪\r\n"), ""},
