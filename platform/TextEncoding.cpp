@@ -134,7 +134,8 @@ QByteArray Utf8ToCp936::finish() {
 
 QByteArray utf8ToCp936(QByteArrayView utf8) {
   Utf8ToCp936 converter;
-  return converter.convert(utf8) + converter.finish();
+  QByteArray cp936 = converter.convert(utf8);
+  return cp936 + converter.finish();  // in this order: what convert() holds back, finish() gives
 }
 
 }  // namespace cizhen

@@ -285,6 +285,7 @@ TEST(TextEncoding, EveryCutGivesTheVerdictAndTheTextOfTheWhole) {
       QStringLiteral("n. 猫\n 水\n").toUtf8(),
       "\xef\xbb\xbf" + toCp936(QStringLiteral("n. 猫\n")),  // marked, and broken
       "\xe4\xb8\x80\xe4\xb8",                               // cut off at the end
+      "\xe5\x90\n after\n\xe4\n\xf0\x90\x80\n",             // broken before line ends
       toCp936(kShortList),
       "n. \xef\xbb\xbf" + QStringLiteral("猫\n").toUtf8(),  // a byte-order mark inside the text is a character
   };
@@ -306,14 +307,14 @@ TEST(TextEncoding, EveryCutGivesTheVerdictAndTheTextOfTheWhole) {
         result += converter.finish();
         ASSERT_EQ(evidence.verdict(), whole.verdict()) << text.toHex().constData() << " cut at " << first << ", " << second;
         ASSERT_EQ(evidence.firstBrokenByte(), whole.firstBrokenByte()) << text.toHex().constData() << " cut at " << first << ", " << second;
-        if (whole.verdict() == TextEncoding::Utf8) {
-          ASSERT_EQ(result, converted) << text.toHex().constData() << " cut at " << first << ", " << second;
-        }
+        // Broken UTF-8 too: a line end after a broken sequence is never lost.
+        ASSERT_EQ(result, converted) << text.toHex().constData() << " cut at " << first << ", " << second;
+        ASSERT_EQ(result.count('\n'), text.count('\n')) << text.toHex().constData() << " cut at " << first << ", " << second;
       }
     }
   }
   EXPECT_EQ(utf8ToCp936(texts[0]), cp936("t\r\n 猫cat\nn. ?ü\n"));
-  EXPECT_EQ(utf8ToCp936(texts[5]), cp936("n. ?猫\n"));
+  EXPECT_EQ(utf8ToCp936("n. \xef\xbb\xbf" + QStringLiteral("猫\n").toUtf8()), cp936("n. ?猫\n"));
 }
 
 // A file is read in pieces of 64 KiB. Every place of a character around the seam, followed by a
@@ -334,16 +335,17 @@ TEST(TextEncoding, ACharacterAcrossThe64KibSeamComesOutWholeAndKeepsTheLineEnd) 
   }
 }
 
-// A broken sequence that ends at byte 65,535 and a line end at 65,536 once lost
-// the line end, and every later word became a meaning. Such a file is refused and says where.
+// A broken sequence that ended at the last bytes of the first 64 KiB read, before a line end
+// that began the next read, once lost the line end, and every later word became a meaning. Such
+// a file is refused and says where, wherever around the seam the sequence stands.
 TEST(TextEncoding, ABrokenSequenceAtTheSeamIsRefusedNotReadWithALostLineEnd) {
   const testing::TempFolder folder;
-  QByteArray file = "\xef\xbb\xbf" + QByteArray(65533 - 3, 'a') + "\xe5\x90";  // bytes 65,533 and 65,534: cut off
-  file += "\n after1\nn. x\n";
-  ASSERT_EQ(file.indexOf('\n'), 65535);
-  const TextFile text = openTextFile(folder.write("seam.txt", file), 1 << 20);
-  EXPECT_EQ(text.problem, TextFile::Problem::BrokenUtf8);
-  EXPECT_EQ(text.facts.brokenUtf8At, 65535);
+  for (qsizetype at = 65531; at <= 65536; ++at) {
+    const QByteArray file = "\xef\xbb\xbf" + QByteArray(at - 3, 'a') + "\xe5\x90" + "\n after1\nn. x\n";
+    const TextFile text = openTextFile(folder.write("seam.txt", file), 1 << 20);
+    EXPECT_EQ(text.problem, TextFile::Problem::BrokenUtf8) << "sequence at " << at;
+    EXPECT_EQ(text.facts.brokenUtf8At, at + 2) << "sequence at " << at;
+  }
 }
 
 // The book of missed words reads its text in memory, the import reads the file in pieces: both

@@ -395,21 +395,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTextCase{"carriage_returns_alone_in_utf8", kCarriageReturnList.toUtf8(), WordFileRefusal::None, "回车"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A broken sequence that ended at byte 65,535 before a line end at 65,536 once
-// lost the line end, so that every later word became a meaning ("--start 3277" gave the word
-// ". 后0"). The list is refused instead, saying where it breaks.
+// A broken sequence that ended at byte 65,536, the last of the first 64 KiB read, before a line
+// end at byte 65,537 once lost the line end, so that every later word became a meaning (the
+// word ". 后0" with the meaning " after1"). The list is refused instead, saying where it breaks,
+// and writes no side file.
 TEST(WordImport, AListBrokenAtThe64KibSeamIsNotImportedWithItsPairsSwapped) {
   QByteArray file = "\xef\xbb\xbf" + QStringLiteral("标题").toUtf8() + "\n";
-  for (int i = 0; 65533 - file.size() > 90; ++i) file += " before" + QByteArray::number(i) + "\n" + QStringLiteral("n. 前").toUtf8() + "\n";
-  file += " x\nn. " + QByteArray(65533 - file.size() - 6, 'y') + "\xe5\x90" + "\n after1\n" + QStringLiteral("n. 后").toUtf8() + "\n";
-  ASSERT_EQ(file.indexOf("\xe5\x90\n"), 65533);
+  for (int i = 0; 65534 - file.size() > 90; ++i) file += " before" + QByteArray::number(i) + "\n" + QStringLiteral("n. 前").toUtf8() + "\n";
+  file += " x\nn. " + QByteArray(65534 - file.size() - 6, 'y') + "\xe5\x90" + "\n after0\n" + QStringLiteral("n. 后0").toUtf8() + "\n";
+  file += " after1\n" + QStringLiteral("n. 后1").toUtf8() + "\n";
+  ASSERT_EQ(file.indexOf("\xe5\x90\n"), 65534);
   const testing::TempFolder words;
   WordTable table;
   const WordFileImport outcome =
-      runWordFileImport(words.write(QStringLiteral("seam.txt"), file), {.startNumber = 3277}, table, QDir(words.path()));
+      runWordFileImport(words.write(QStringLiteral("seam.txt"), file), {.startNumber = 0, .saveToggle = 1}, table, QDir(words.path()));
   EXPECT_FALSE(outcome.result.has_value());
   EXPECT_EQ(outcome.refusal, WordFileRefusal::BrokenUtf8);
-  EXPECT_EQ(outcome.facts.brokenUtf8At, 65535);
+  EXPECT_EQ(outcome.facts.brokenUtf8At, 65536);
+  EXPECT_EQ(QDir(words.path()).entryList(QDir::Files), QStringList{QStringLiteral("seam.txt")});
 }
 
 class SideFileTest : public ::testing::Test {
