@@ -1,7 +1,7 @@
 // Which pictures a new game loads for the screen's density: the double-size ones beside the
 // plain ones on a screen of 2 or 4 device pixels to a logical one, the plain ones on any other
-// (the canvas enlarges them), and a player's own plain picture in the current folder is never
-// hidden by a shipped double-size one.
+// (the canvas enlarges them), and a player's own plain picture in the folder the game was started
+// from is never hidden by a shipped double-size one.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,12 @@ class PictureSetTest : public ::testing::Test {
     writePicture(shipped, QStringLiteral("Bitmap1.bmp"), {72, 35}, Qt::red);
     writePicture(shipped, QStringLiteral("Bitmap1@2x.bmp"), {144, 70}, Qt::blue);
     setDataDirectory(shipped.path());
-    elsewhere.enter();
+    setStartDirectory(elsewhere.path());
   }
-  ~PictureSetTest() override { setDataDirectory({}); }
+  ~PictureSetTest() override {
+    setDataDirectory({});
+    setStartDirectory({});
+  }
 
   QImage headquartersAt(double devicePixelRatio) {
     BoardPictures pictures;
@@ -66,7 +69,7 @@ TEST_F(PictureSetTest, APlainPictureWithoutADoubleSizeOneIsUsedAsItIs) {
 
 TEST_F(PictureSetTest, APlayersOwnPlainPictureWinsOverTheShippedDoubleSizeOne) {
   writePicture(player, QStringLiteral("Bitmap1.bmp"), {72, 35}, Qt::green);
-  player.enter();
+  setStartDirectory(player.path());
   const QImage picture = headquartersAt(2.0);
   EXPECT_EQ(picture.size(), QSize(72, 35));
   EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 255, 0));
