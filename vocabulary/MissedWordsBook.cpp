@@ -172,8 +172,7 @@ QString MissedWordsBook::clear() {
 
 MissedWordsBook::Contents MissedWordsBook::contents() const {
   BookFile book;
-  if (const QString problem = load(path_, book); !problem.isEmpty())
-    return {{}, QStringLiteral("错词本 %1 %2，没有打开").arg(path_, problem)};
+  if (QString problem = load(path_, book); !problem.isEmpty()) return {{}, problem};
   return {entriesOf(book.reading.cp936), {}};
 }
 

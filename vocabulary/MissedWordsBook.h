@@ -37,7 +37,8 @@ class MissedWordsBook final : public MissedWords {
   };
   struct Contents {
     QList<Entry> entries;  // in the order they were missed
-    QString problem;       // why the book was not read (a link, a FIFO, too large ...); empty when it was
+    QString problem;       // why the book was not read (a link, a FIFO, too large ...), in words for the
+                           // player; empty when it was
   };
   Contents contents() const;
   // The words in the book, in the order they were missed; none when it was not read.

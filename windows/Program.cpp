@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/Notices.h"
+#include "platform/PlayerSettings.h"
 #include "platform/qt/AfterFirstPaint.h"
 #include "shell/ProgramPicture.h"
 #include "windows/AboutBox.h"
@@ -34,6 +35,9 @@ Program::Program(ProgramServices services) : services_(services) {
     start_->setWindowIcon(QPixmap::fromImage(programPicture({64, 64})));
     openRecord();
   });
+  // The settings were read for the voice and the list; a settings file that was not read is told
+  // over the start window, once the player sees it.
+  runAfterFirstPaint(*start_, [this] { tellSettingsProblem(services_.notices); });
   windows_.makeMenuWindows = [this] { makeMenuWindows(); };
 }
 

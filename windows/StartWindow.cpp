@@ -214,7 +214,6 @@ void StartWindow::openWordList() {
 void StartWindow::showStartingWords(const QString& notice) {
   wordNotice_->setText(notice);
   showWordList();
-  tellSettingsProblem(services_.notices);  // the settings were read for the voice and the list
 }
 
 void StartWindow::showWordList() {

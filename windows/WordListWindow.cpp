@@ -136,7 +136,7 @@ void WordListWindow::showMissedWords(const MissedWordsBook& book) {
     lines.append(QStringLiteral("%1  %2  %3").arg(++number).arg(fromCp936(entry.word), fromCp936(entry.meaning)));
   // A book that was not read is no empty book: the player is told why.
   if (!contents.problem.isEmpty())
-    lines.append(contents.problem);
+    lines += {QStringLiteral("（这个错词本没有打开，原样留着）"), contents.problem};
   else if (number == 0)
     lines.append(QStringLiteral("（还没有答错的词）"));
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));

@@ -417,6 +417,8 @@ TEST(StartWindowSettings, ASettingsFileThatIsNoFileGivesTheDefaultsAndOneNotice)
   {
     Program program({notices, random, sound, chooser, voice});
     program.show();
+    // Told over the start window once it is on the screen, not before it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.messages.isEmpty(); }, 10000)) << "waited for the notice after the first paint";
     EXPECT_TRUE(voice.isEnabled());
     program.windows().start->findChild<QAction*>(QStringLiteral("Voice1"))->trigger();
     EXPECT_FALSE(voice.isEnabled());
