@@ -114,13 +114,19 @@ bool write(const QString& path, const QByteArray& content) {
 // Held while a game reads the book and writes it back.
 class BookLock {
  public:
-  explicit BookLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
+  explicit BookLock(const QString& path) : path_(path), lock_(path + QStringLiteral(".lock")) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     held_ = lock_.tryLock(MissedWordsBook::kLockWaitMilliseconds);
   }
   bool held() const { return held_; }
+  // Why it is not held, for "错词本 … ，没有记下".
+  QString whyNot() const {
+    if (lock_.error() == QLockFile::LockFailedError) return QStringLiteral("正被另一局游戏写着");
+    return QStringLiteral("旁边的锁文件 %1 建不了").arg(QFileInfo(path_).fileName() + QStringLiteral(".lock"));
+  }
 
  private:
+  QString path_;
   QLockFile lock_;
   bool held_ = false;
 };
@@ -138,7 +144,7 @@ QString MissedWordsBook::add(const QByteArray& word, const QByteArray& meaning) 
   if (word.isEmpty()) return {};
   if (isLinkOrNoFile(path_)) return QStringLiteral("错词本 %1 不是普通文件（链接、管道、设备或文件夹），没有记下").arg(path_);
   const BookLock lock(path_);
-  if (!lock.held()) return QStringLiteral("错词本 %1 正被另一局游戏写着，没有记下").arg(path_);
+  if (!lock.held()) return QStringLiteral("错词本 %1 %2，没有记下").arg(path_, lock.whyNot());
   BookFile book;
   if (const QString problem = load(path_, book); !problem.isEmpty()) return QStringLiteral("错词本 %1 %2，没有记下").arg(path_, problem);
   if (holds(entriesOf(book.reading.cp936), word)) return {};
@@ -163,7 +169,7 @@ QString MissedWordsBook::remove(const QByteArray& word) {
 QString MissedWordsBook::clear() {
   if (isLinkOrNoFile(path_)) return QStringLiteral("错词本 %1 不是普通文件，没有清空").arg(path_);
   const BookLock lock(path_);
-  if (!lock.held()) return QStringLiteral("错词本 %1 正被另一局游戏写着，没有清空").arg(path_);
+  if (!lock.held()) return QStringLiteral("错词本 %1 %2，没有清空").arg(path_, lock.whyNot());
   BookFile book;
   // The player asked to empty it: a book that does not read right gets a new title line alone.
   if (!load(path_, book).isEmpty()) book = {};
