@@ -173,6 +173,7 @@ void StartWindow::chooseFont() {
 void StartWindow::chooseDifficulty(int difficulty) {
   options_.difficulty = difficulty;
   rememberDifficulty(difficulty);
+  tellSettingsProblem(services_.notices);
   showChoices();
 }
 
