@@ -23,7 +23,7 @@ bool sameFacts(const cizhen::TextFacts& a, const cizhen::TextFacts& b) {
   if (a.nulAt != b.nulAt) return false;
   if (a.nulAt >= 0) return true;
   return a.encoding == b.encoding && a.brokenUtf8At == b.brokenUtf8At && a.carriageReturnLineEnds == b.carriageReturnLineEnds &&
-         a.utf16Mark == b.utf16Mark;
+         a.utf8UntilBroken == b.utf8UntilBroken && a.utf16Mark == b.utf16Mark;
 }
 
 // What CP936 bytes come back as once shown: ASCII and whole two-byte codes as they are, any other

@@ -57,12 +57,12 @@ void Utf8Evidence::feed(QByteArrayView bytes) {
 TextEncoding Utf8Evidence::verdict() const {
   const bool valid = brokenAt_ < 0 && continuationsDue_ == 0;
   if (byteOrderMark_) return valid ? TextEncoding::Utf8 : TextEncoding::BrokenUtf8;
-  return valid && sawWideCharacter_ ? TextEncoding::Utf8 : TextEncoding::Gb2312;
+  return valid && wideCharacters_ > 0 ? TextEncoding::Utf8 : TextEncoding::Gb2312;
 }
 
 bool Utf8Evidence::isUtf8(bool complete) const {
   if (complete) return verdict() == TextEncoding::Utf8;
-  return brokenAt_ < 0 && (byteOrderMark_ || sawWideCharacter_);
+  return brokenAt_ < 0 && (byteOrderMark_ || wideCharacters_ > 0);
 }
 
 qint64 Utf8Evidence::firstBrokenByte() const {
@@ -96,12 +96,12 @@ void Utf8Evidence::feedByte(unsigned char byte) {
     continuationsDue_ = 2;
     lowestNext_ = byte == 0xe0 ? 0xa0 : 0x80;
     highestNext_ = byte == 0xed ? 0x9f : 0xbf;
-    sawWideCharacter_ = true;
+    ++wideCharacters_;
   } else if (byte >= 0xf0 && byte <= 0xf4) {
     continuationsDue_ = 3;
     lowestNext_ = byte == 0xf0 ? 0x90 : 0x80;
     highestNext_ = byte == 0xf4 ? 0x8f : 0xbf;
-    sawWideCharacter_ = true;
+    ++wideCharacters_;
   } else {
     brokenAt_ = position;
   }

@@ -35,6 +35,8 @@ class Utf8Evidence {
   // Where, from the text's first byte, the first byte stands that UTF-8 cannot have there (for
   // a sequence cut off at the end: its first byte); -1 while the bytes are valid UTF-8.
   qint64 firstBrokenByte() const;
+  // How many characters of three or four bytes came before the verdict settled.
+  int wideCharacters() const { return wideCharacters_; }
 
  private:
   void feedByte(unsigned char byte);
@@ -44,7 +46,7 @@ class Utf8Evidence {
   qint64 sequenceStart_ = 0;  // where the sequence being read began
   bool markSoFar_ = false;    // the bytes fed so far begin a byte-order mark
   bool byteOrderMark_ = false;
-  bool sawWideCharacter_ = false;  // a sequence of three or four bytes
+  int wideCharacters_ = 0;  // sequences of three or four bytes begun
   int continuationsDue_ = 0;
   unsigned char lowestNext_ = 0x80, highestNext_ = 0xbf;  // range of the next continuation byte
 };

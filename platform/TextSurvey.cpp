@@ -14,6 +14,8 @@ QString TextFacts::problem() const {
   }
   if (encoding == TextEncoding::BrokenUtf8)
     return QStringLiteral("开头标明是 UTF-8（字节顺序标记），第 %1 个字节起却不是 UTF-8").arg(brokenUtf8At + 1);
+  if (utf8UntilBroken)
+    return QStringLiteral("前面是 UTF-8，第 %1 个字节起却不是 UTF-8：已按 GB2312 读，释义多半是乱码").arg(brokenUtf8At + 1);
   if (carriageReturnLineEnds) return QStringLiteral("行尾只有回车（CR），没有换行（LF），已把回车当作行尾来读");
   return {};
 }
@@ -35,7 +37,8 @@ bool TextSurvey::feed(QByteArrayView bytes) {
 TextFacts TextSurvey::facts() const {
   TextFacts facts;
   facts.encoding = utf8_.verdict();
-  if (facts.encoding == TextEncoding::BrokenUtf8) facts.brokenUtf8At = utf8_.firstBrokenByte();
+  facts.utf8UntilBroken = facts.encoding == TextEncoding::Gb2312 && utf8_.wideCharacters() >= kWideCharactersOfUtf8;
+  if (facts.encoding == TextEncoding::BrokenUtf8 || facts.utf8UntilBroken) facts.brokenUtf8At = utf8_.firstBrokenByte();
   facts.nulAt = nulAt_;
   facts.carriageReturnLineEnds = carriageReturn_ && !lineFeed_;
   facts.utf16Mark = start_ == "\xff\xfe" || start_ == "\xfe\xff";

@@ -13,7 +13,11 @@ namespace cizhen {
 
 struct TextFacts {
   TextEncoding encoding = TextEncoding::Gb2312;
-  qint64 brokenUtf8At = -1;             // for BrokenUtf8: where the first byte that is no UTF-8 stands
+  qint64 brokenUtf8At = -1;  // for BrokenUtf8 and utf8UntilBroken: where the first byte that is no UTF-8 stands
+  // No mark, and UTF-8 holding many Chinese characters up to brokenUtf8At: GB2312 does not go on
+  // that long as valid UTF-8, so the text is most likely UTF-8 damaged there. It is read as GB2312,
+  // as a text that is no UTF-8 always is, and the player is told.
+  bool utf8UntilBroken = false;
   qint64 nulAt = -1;                    // where the first NUL byte stands; -1 for none
   bool carriageReturnLineEnds = false;  // carriage returns, and not one line feed
   bool utf16Mark = false;               // begins ff fe or fe ff, as UTF-16 does
@@ -27,6 +31,9 @@ struct TextFacts {
 
 class TextSurvey {
  public:
+  // Characters of three bytes or more, as valid UTF-8, that GB2312 text never gives in a row.
+  static constexpr int kWideCharactersOfUtf8 = 16;
+
   // The file's bytes in order from its start. False when nothing fed later could change the
   // facts: the text has ended (a Ctrl-Z), or it holds a NUL byte.
   bool feed(QByteArrayView bytes);

@@ -277,6 +277,26 @@ TEST(TextFile, TheNoticesSayWhatIsWrong) {
   EXPECT_TRUE(surveyText(QStringLiteral("n. 猫\n").toUtf8()).problem().isEmpty());
 }
 
+// UTF-8 without a mark that breaks after many Chinese characters is read as GB2312, as any text
+// that is no UTF-8, and says where it breaks; GB2312 whose first characters happen to be valid
+// UTF-8 says nothing. (The judgement weighs the whole text: once a break after the first 64 KiB
+// went unseen and the rest was read as UTF-8.)
+TEST(TextFile, UTF8DamagedLateIsReadAsGb2312AndSaysWhere) {
+  const QByteArray damaged = QStringLiteral("标题\n cat\nn. 猫咪，家猫，小猫，野猫，黑猫，白猫，花猫，老猫\n").toUtf8() + "\xff\n";
+  const TextFacts facts = surveyText(damaged);
+  EXPECT_EQ(facts.encoding, TextEncoding::Gb2312);
+  EXPECT_TRUE(facts.utf8UntilBroken);
+  EXPECT_EQ(facts.brokenUtf8At, damaged.indexOf('\xff'));
+  EXPECT_TRUE(facts.readable());
+  EXPECT_TRUE(facts.problem().contains(QStringLiteral("第 %1 个字节起却不是 UTF-8").arg(damaged.indexOf('\xff') + 1)))
+      << facts.problem().toStdString();
+  // 涓 (e4 b8) and 栋 (b6 b0) begin a valid UTF-8 character, then break.
+  for (const QByteArray& gb2312 : {toCp936(QStringLiteral("t\n x\nn. 涓栋\n")), toCp936(kShortList)}) {
+    EXPECT_FALSE(surveyText(gb2312).utf8UntilBroken);
+    EXPECT_TRUE(surveyText(gb2312).problem().isEmpty());
+  }
+}
+
 // A small text cut at every place, in two and in three pieces, is judged and converted as the
 // whole text is: a character split between two reads comes out whole.
 TEST(TextEncoding, EveryCutGivesTheVerdictAndTheTextOfTheWhole) {
