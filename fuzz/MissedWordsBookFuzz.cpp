@@ -2,6 +2,7 @@
 // either goes in without losing anything (the book's bytes stay as they were in front of it, what
 // follows a Ctrl-Z stays behind it, the book reads in the encoding it read in before, with every
 // word it held and the new one last) or the book is left byte for byte as it was, with a notice.
+// Taken out again, the word leaves every other word as it read.
 
 #include <QDir>
 #include <QFile>
@@ -77,5 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool crCompleted = text.endsWith('\r');
   for (qsizetype i = 0; i < old.entries.size(); ++i) require(sameEntry(now[i], old.entries[i], crCompleted && i == old.entries.size() - 1));
   require(now.back().word == word && now.back().meaning == meaning);
+
+  // Taken out again, the word leaves the others as they read, in the same encoding.
+  require(book.remove(word).isEmpty());
+  const QList<cizhen::MissedWordsBook::Entry> left = book.entries();
+  require(left.size() == old.entries.size());
+  for (qsizetype i = 0; i < left.size(); ++i) require(sameEntry(left[i], old.entries[i], crCompleted && i == left.size() - 1));
+  const QByteArray removed = contentOf(path);
+  require(removed.endsWith(tail));
+  if (!text.isEmpty()) require(cizhen::readTextContent(removed).facts.encoding == cizhen::readTextContent(text).facts.encoding);
   return 0;
 }

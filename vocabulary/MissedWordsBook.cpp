@@ -6,9 +6,11 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 
 #include "platform/Cp936.h"
 #include "platform/PlayerData.h"
+#include "platform/TextEncoding.h"
 #include "platform/TextLineReader.h"
 
 namespace cizhen {
@@ -78,6 +80,46 @@ struct BookFile {
     if (held % 2 == 0) lines.append(QByteArray());
     lines += {'9' + word, meaning};
     return bytes + inItsOwnWay(lines) + tail;
+  }
+
+  // The book without the pair of `word`: the word's line and the meaning line after it taken out,
+  // every other byte as it was; nothing when the book does not hold the word.
+  std::optional<QByteArray> withoutWord(const QByteArray& word) const {
+    if (std::optional<QByteArray> cut = withoutLinesOf(word)) return cut;
+    // The pair lies among lines longer than a read, which the reader cuts in several: the book
+    // is written again whole from the lines as they read, in its own encoding and line ends.
+    QList<QByteArray> lines = linesOf(reading.cp936);
+    for (qsizetype line = 1; line < lines.size(); line += 2) {
+      if (lines[line].mid(1) != word) continue;
+      lines.remove(line, std::min<qsizetype>(2, lines.size() - line));
+      return mark() + inItsOwnWay(lines) + tail;
+    }
+    return std::nullopt;
+  }
+
+  // The book's own lines without the word's pair, when each of the two is one line as it reads.
+  std::optional<QByteArray> withoutLinesOf(const QByteArray& word) const {
+    const char end = reading.facts.carriageReturnLineEnds ? '\r' : '\n';
+    QList<QByteArray> lines = text.split(end);                                // in a CRLF book each line keeps its '\r'
+    const qsizetype count = lines.size() - (lines.back().isEmpty() ? 1 : 0);  // no line after the last line end
+    auto asRead = [&](qsizetype line) {
+      QByteArray bytes = lines[line];
+      if (end == '\n' && bytes.endsWith('\r')) bytes.chop(1);
+      return isUtf8() ? utf8ToCp936(bytes) : bytes;
+    };
+    auto readLines = [](const QByteArray& cp936) { return std::max<qsizetype>(1, linesOf(cp936).size()); };
+    // Lines 2, 4, 6 ... as they read are word lines, as entriesOf() takes them.
+    for (qsizetype line = 0, read = 0; line < count; ++line) {
+      const QByteArray cp936 = asRead(line);
+      if (read % 2 == 1 && readLines(cp936) == 1 && cp936.mid(1) == word) {
+        const bool meaning = line + 1 < count;
+        if (meaning && readLines(asRead(line + 1)) != 1) return std::nullopt;
+        lines.remove(line, meaning ? 2 : 1);
+        return lines.join(end) + tail;
+      }
+      read += readLines(cp936);
+    }
+    return std::nullopt;
   }
 
   // The book emptied: its title alone, in the book's way.
@@ -152,18 +194,16 @@ QString MissedWordsBook::add(const QByteArray& word, const QByteArray& meaning) 
 }
 
 QString MissedWordsBook::remove(const QByteArray& word) {
-  QByteArray content;
-  if (QString problem = read(content); !problem.isEmpty()) return problem;
-  QList<QByteArray> lines = content.split('\n');
-  // Lines 1, 3, 5 ... (after the title) are word lines, as entriesOf() reads them.
-  for (qsizetype line = 1; line < lines.size(); line += 2) {
-    QByteArray wordLine = lines[line];
-    if (wordLine.endsWith('\r')) wordLine.chop(1);
-    if (wordLine.mid(1) != word) continue;
-    lines.remove(line, std::min<qsizetype>(2, lines.size() - line));
-    return write(lines.join('\n'));
-  }
-  return {};
+  const QFileInfo info(path_);
+  if (!info.exists() && !info.isSymLink()) return {};  // no book yet: nothing to take out
+  if (isLinkOrNoFile(path_)) return QStringLiteral("错词本 %1 不是普通文件（链接、管道、设备或文件夹），没有改").arg(path_);
+  const BookLock lock(path_);
+  if (!lock.held()) return QStringLiteral("错词本 %1 %2，没有改").arg(path_, lock.whyNot());
+  BookFile book;
+  if (const QString problem = load(path_, book); !problem.isEmpty()) return QStringLiteral("错词本 %1 %2，没有改").arg(path_, problem);
+  const std::optional<QByteArray> without = book.withoutWord(word);
+  if (!without) return {};
+  return write(path_, *without) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
 }
 
 QString MissedWordsBook::clear() {

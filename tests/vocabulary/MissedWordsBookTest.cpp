@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include "platform/Cp936.h"
+#include "platform/TextLineReader.h"
 #include "support/TempFolder.h"
 #include "vocabulary/MissedWordsBook.h"
 #include "vocabulary/WordFileImport.h"
@@ -70,11 +71,18 @@ void PrintTo(const BookCase& c, std::ostream* out) { *out << c.name; }
 
 class BookEncodingTest : public ::testing::TestWithParam<BookCase> {};
 
+QList<QByteArray> wordsOf(const QList<MissedWordsBook::Entry>& entries) {
+  QList<QByteArray> words;
+  for (const MissedWordsBook::Entry& entry : entries) words.append(entry.word);
+  return words;
+}
+
 TEST_P(BookEncodingTest, KeepsTheBooksOwnWay) {
   const BookCase& c = GetParam();
   TempFolder folder;
   const QString path = folder.write(QStringLiteral("missed-words.txt"), c.book);
   MissedWordsBook book(path);
+  const QList<QByteArray> held = wordsOf(book.entries());
   const QString notice = book.add("pig", cp936("n. 猪"));
   EXPECT_EQ(contentOf(path), c.after.isEmpty() ? c.book : c.after);
   if (*c.refusal == 0) {
@@ -82,9 +90,18 @@ TEST_P(BookEncodingTest, KeepsTheBooksOwnWay) {
     ASSERT_FALSE(book.entries().isEmpty());
     EXPECT_EQ(book.entries().back().word, "pig");
     EXPECT_EQ(book.entries().back().meaning, cp936("n. 猪"));
+    // Taken out again (three right answers in a row), the word leaves the book as it was.
+    EXPECT_TRUE(book.remove("pig").isEmpty());
+    EXPECT_EQ(wordsOf(book.entries()), held);
+    const QByteArray removed = contentOf(path);
+    EXPECT_EQ(readTextContent(removed).facts.encoding, readTextContent(c.after).facts.encoding);
+    const qsizetype end = c.book.indexOf('\x1a');
+    EXPECT_TRUE(removed.endsWith(end < 0 ? QByteArray() : c.book.mid(end)));
   } else {
     EXPECT_TRUE(notice.contains(QString::fromUtf8(c.refusal))) << notice.toStdString();
     EXPECT_FALSE(book.contents().problem.isEmpty());
+    EXPECT_FALSE(book.remove("cat").isEmpty());
+    EXPECT_EQ(contentOf(path), c.book);
   }
 }
 
@@ -178,6 +195,29 @@ TEST(MissedWordsBook, AWordTakenOutLeavesEveryOtherLineAsItWas) {
   EXPECT_EQ(contentOf(path), cp936("我的错词\r\n"));
   EXPECT_TRUE(MissedWordsBook(folder.file(QStringLiteral("none.txt"))).remove("cat").isEmpty());
   EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("none.txt"))));
+}
+
+// A line longer than a read (99 bytes) reads as several lines. A word is taken out as the book
+// reads, and every other word reads as before: beside a long line only the word's own two lines
+// go; with a long meaning the book is written again from its lines as they read.
+TEST(MissedWordsBook, AWordAmongLongLinesIsTakenOutAsTheBookReadsIt) {
+  TempFolder folder;
+  const QByteArray longWord = "9" + QByteArray(150, 'a'), longMeaning = "n. " + QByteArray(150, 'b');
+  const struct {
+    QByteArray book, after;
+  } books[] = {
+      {"t\n" + longWord + "\n9pig\nn. x\n9cat\nn. y\n", "t\n" + longWord + "\n9cat\nn. y\n"},
+      {"t\n9pig\n" + longMeaning + "\n9cat\nn. y\n", "t\n" + QByteArray(54, 'b') + "\n9cat\nn. y\n"},
+  };
+  for (const auto& c : books) {
+    const QString path = folder.write(QStringLiteral("missed-words.txt"), c.book);
+    MissedWordsBook book(path);
+    QList<MissedWordsBook::Entry> others = book.entries();
+    others.removeIf([](const MissedWordsBook::Entry& entry) { return entry.word == "pig"; });
+    EXPECT_TRUE(book.remove("pig").isEmpty());
+    EXPECT_EQ(contentOf(path), c.after);
+    EXPECT_EQ(wordsOf(book.entries()), wordsOf(others));
+  }
 }
 
 TEST(MissedWordsBook, ClearingLeavesTheTitleAlone) {
