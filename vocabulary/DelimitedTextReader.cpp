@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Cp936.h"
+#include "platform/TextEncoding.h"
 #include "vocabulary/FieldText.h"
 
 namespace cizhen {
@@ -206,10 +207,10 @@ QString decodeTextFile(QByteArrayView bytes) {
   if (bytes.startsWith("\xef\xbb\xbf")) return QString::fromUtf8(bytes.sliced(3));
   if (bytes.startsWith("\xff\xfe")) return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
   if (bytes.startsWith("\xfe\xff")) return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+  // The same judgement as the game's own lists get, on the whole text.
   Utf8Evidence evidence;
   evidence.feed(bytes);
-  // Evidence settled before the end may stop inside a character: that is no cut-off end.
-  return evidence.isUtf8(!evidence.settled()) ? QString::fromUtf8(bytes) : fromCp936(bytes);
+  return evidence.verdict() == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : fromCp936(bytes);
 }
 
 EntriesReading readDelimitedText(QByteArrayView bytes, QChar separator, const ReadingLimits& limits) {

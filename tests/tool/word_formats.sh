@@ -26,9 +26,12 @@ expect spreadsheet.tsv spreadsheet-tsv.table.expected
 expect anki-export.tsv anki-export.hard.expected --hard
 expect anki-deck.apkg anki-deck.table.expected
 [[ ! -s err.txt ]] || { echo "the package printed on standard error:"; cat err.txt; exit 1; }
-expect anki-deck.apkg anki-deck.list.expected --start 0 --save
-[[ -s ndanci.txt && -s mdanci.txt && -s manci.txt ]] || { echo "list mode with --save wrote no side files"; exit 1; }
-rm -f ndanci.txt mdanci.txt manci.txt
+# The side files go beside the list: a copy here, so that none is written among the fixtures.
+mkdir deck
+cp "$fixtures/anki-deck.apkg" deck/
+"$tool" words --start 0 --save deck/anki-deck.apkg > out.txt 2> err.txt
+diff -u "$fixtures/anki-deck.list.expected" out.txt
+[[ -s deck/ndanci.txt && -s deck/mdanci.txt && -s deck/manci.txt ]] || { echo "list mode with --save wrote no side files"; exit 1; }
 
 # Converted, each list is GB2312 (iconv's GB2312 is strict) and imports as the list it came from.
 for file in kde-trainer.kvtml kde-trainer-v1.kvtml typing-trainer.json spreadsheet.csv spreadsheet.tsv anki-export.tsv anki-deck.apkg; do

@@ -151,7 +151,7 @@ TEST(ForeignListImport, CharactersOutsideGb2312BecomeQuestionMarksWithOneNotice)
   const WordFileImport outcome = runWordFileImport(path, {}, table, QDir(folder.path()));
   ASSERT_TRUE(outcome.result);
   EXPECT_EQ(table.meaning[0], "n. ?");
-  EXPECT_EQ(table.meaning[2], "n. ??");
+  EXPECT_EQ(table.meaning[2], "n. ?\xa2\xe3");  // the euro sign is a pair of the symbol rows
   EXPECT_EQ(outcome.readingNotices, QStringList{QStringLiteral("有 2 个词的单词或释义里有 GB2312 以外的字，已换成“?”")});
 }
 

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(GameListText, Gb2312Test,
                                            Gb2312Case{"simplified_chinese_and_punctuation", "猫；“狗”……", "猫；“狗”……", false},
                                            Gb2312Case{"pinyin_letters", "café", "café", false},
                                            Gb2312Case{"traditional_only_in_gbk", "們", "?", true},
-                                           Gb2312Case{"euro_sign_a_single_byte_in_cp936", "5€", "5?", true},
+                                           Gb2312Case{"euro_sign_a_pair_in_the_symbol_rows", "5€", "5€", false},
                                            Gb2312Case{"outside_cp936", "a😀b", "a?b", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

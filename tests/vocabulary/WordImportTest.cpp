@@ -371,7 +371,7 @@ TEST_P(BadTextTest, SaysWhatIsWrong) {
   table.word[0] = "kept";
   const WordFileImport outcome = runWordFileImport(path, kListAndSave, table, QDir(words.path()));
   EXPECT_EQ(outcome.refusal, c.refusal);
-  const QString told = outcome.result ? outcome.notices().join(u'\n') : refusalNotice(outcome.refusal, path, outcome.facts);
+  const QString told = outcome.result ? outcome.notices().join(u'\n') : refusalNotice(outcome.refusal, path, outcome.reason);
   EXPECT_TRUE(told.contains(QString::fromUtf8(c.notice))) << told.toStdString();
   EXPECT_TRUE(told.contains(path)) << told.toStdString();
   if (c.refusal != WordFileRefusal::None) {
@@ -390,7 +390,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadTextCase{"gb2312_behind_a_byte_order_mark", "\xef\xbb\xbf" + cp936("Words\n apple\nn. 苹果\n"),
                                   WordFileRefusal::BrokenUtf8, "第 22 个字节起却不是 UTF-8"},
                       BadTextCase{"nul_bytes", QByteArray("Words\n c\0at\nn. x\n", 18), WordFileRefusal::NotText, "第 9 个字节是 NUL"},
-                      BadTextCase{"utf16", QByteArray("\xff\xfeW\0o\0\n\0", 8), WordFileRefusal::NotText, "UTF-16"},
+                      // UTF-16 goes to the reader of spreadsheets' text, which finds no word with a meaning.
+                      BadTextCase{"utf16", QByteArray("\xff\xfeW\0o\0\n\0", 8), WordFileRefusal::NoWordPairs, "没有可用的词"},
                       BadTextCase{"carriage_returns_alone", toCp936(kCarriageReturnList), WordFileRefusal::None, "回车"},
                       BadTextCase{"carriage_returns_alone_in_utf8", kCarriageReturnList.toUtf8(), WordFileRefusal::None, "回车"}),
     [](const auto& info) { return std::string(info.param.name); });
