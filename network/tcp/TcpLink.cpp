@@ -162,10 +162,13 @@ void TcpLink::readFrom(QTcpSocket* socket, bool fromServerPeer) {
     socket->readAll();  // thrown away: nobody the game plays against
     return;
   }
+  // The handler replays the peer's clicks, and the window's handlers may run the event loop
+  // inside (the quiz, a message box, the input gate's last look at the queue): the server's
+  // peer can leave and be deleted before it returns. Only the guard may be used after it.
+  QPointer<QTcpSocket> still(socket);
   const QByteArray bytes = socket->read(kReadChunk);
   if (!bytes.isEmpty()) events_.received(bytes, fromServerPeer);
   // The rest on the next turn of the event loop, after paints, clicks and other sockets.
-  QPointer<QTcpSocket> still(socket);
   if (still && still->bytesAvailable() > 0)
     QTimer::singleShot(0, still.data(), [this, still, fromServerPeer] {
       if (still) readFrom(still, fromServerPeer);

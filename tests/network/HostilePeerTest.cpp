@@ -18,6 +18,7 @@
 #include <chrono>
 #include <thread>
 
+#include "battle/BoardGeometry.h"
 #include "battle/GameOptions.h"
 #include "battle/WordTable.h"
 #include "network/MessageAssembler.h"
@@ -274,6 +275,42 @@ TEST(HostilePeer, APeerThatLeavesAGameUnderWayEndsItAndNobodyTakesItsPlace) {
   red.window->show();
   red.on();
   EXPECT_TRUE(red.window->link().takingPeers());
+}
+
+// A blue unit beside a red one on red's board, as after a few turns of a game.
+void placeFacingUnits(BattleState& s) {
+  for (Side side : {Side::Red, Side::Blue}) {
+    UnitRoster& roster = s.roster(side);
+    const int row = side == Side::Red ? 6 : 7;
+    roster.wordIndex[0] = 1;
+    roster.column[0] = 5;
+    roster.row[0] = row;
+    roster.health[0] = 100.0f;
+    roster.rank[0] = 0;
+    s.unitGrid[row][5] = unitCode(side, 0, 0);
+  }
+}
+
+// The move message of blue selecting its unit at (5, 7) and attacking the red one at (5, 6).
+const QByteArray kBlueAttack("a\x0b\x0a\x0c\x0a\x0b", 6);
+
+// The peer attacks and goes at once: the fight is replayed while its socket closes. Run it
+// under AddressSanitizer to see the socket used after it is gone.
+TEST(HostilePeer, APeerThatAttacksAndLeavesAtOnceLeavesAUsableWindow) {
+  for (int run = 0; run < 3; ++run) {
+    const quint16 port = freePort();
+    Machine red(Opponent::NetworkSecondMover, port);
+    red.on();
+    auto peer = rawClient(port);
+    ASSERT_TRUE(waitLong([&] { return red.memoHas("公告:来一朋友!"); }));
+    placeFacingUnits(red.state());
+    sendRaw(*peer, kBlueAttack);
+    peer->abort();
+    ASSERT_TRUE(waitLong([&] { return red.memoHas("公告:一朋友走了!"); })) << "red never saw the peer go";
+    EXPECT_TRUE(waitLong([&] { return red.memoCount("sendt=") == 1; })) << "the attack was not replayed";
+    EXPECT_FALSE(red.window->link().isConnected());
+    red.window->pass();  // the window still answers
+  }
 }
 
 struct AddressCase {
