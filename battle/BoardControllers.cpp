@@ -5,6 +5,7 @@
 #include "battle/BattleState.h"
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPainter.h"
+#include "battle/ClickRules.h"
 #include "battle/Fight.h"
 #include "battle/ImageCodes.h"
 #include "battle/MovePainter.h"
@@ -19,57 +20,30 @@ namespace {
 // The values of one call, worked out on entry.
 struct Click {
   QPoint target;  // column, row
-  int distance;
-  bool diagonal;
   int moverSlot;
-  bool selectedOnEntry;
-  bool acted = false;
   bool selectedNow = false;  // this click selected one of the mover's units
 };
 
 QPoint selectedCell(const BattleState& s) { return s.selection.cell; }
 
-// The selected cell holds a living unit of the mover: only then may it attack or move.
-bool selectedUnitStands(const BattleState& s, Side mover) {
-  const QPoint cell = selectedCell(s);
-  if (!isOnBoard(cell.x(), cell.y())) return false;
-  const int unit = s.unitAt(cell);
-  const UnitRoster& roster = s.roster(mover);
-  return isUnitOf(mover, unit) && roster.isSlot(slotOf(unit)) && roster.health[slotOf(unit)] > 0.0f;
-}
-
-bool tryAttack(BattleContext& battle, const SideAspects& side, Click& click) {
+void attack(BattleContext& battle, const SideAspects& side, const Click& click) {
   BattleState& s = battle.state;
-  const int targetUnit = s.unitAt(click.target);
-  if (!isUnitOf(side.enemy, targetUnit) || !selectedUnitStands(s, side.mover)) return false;
-  UnitRoster& movers = s.roster(side.mover);
-  if (movers.turnActions[click.moverSlot] >= 10 || s.selection.clickState != ClickState::UnitSelected) return false;
-  if (click.distance != 1 && !click.diagonal) return false;
-  const int targetSlot = slotOf(targetUnit);
-  if (!s.roster(side.enemy).isSlot(targetSlot)) return false;
-
+  const int targetSlot = slotOf(s.unitAt(click.target));
   s.selection.clickState = ClickState::JustAttacked;
-  movers.turnActions[click.moverSlot] += 10;
-  click.acted = true;
+  s.roster(side.mover).turnActions[click.moverSlot] += 10;
   drawInfoLine(battle, side.enemy, targetSlot);
   fight(battle, {side.mover, click.moverSlot, selectedCell(s)}, {side.enemy, targetSlot, click.target}, side.clearsAiOrderOfRemovedRed);
   s.selection.unitSelected = false;
-  click.selectedOnEntry = false;
-  return true;
 }
 
-void trySelect(BattleContext& battle, const SideAspects& side, Click& click) {
+void select(BattleContext& battle, const SideAspects& side, Click& click, bool deselect) {
   BattleState& s = battle.state;
   const int unit = s.unitAt(click.target);
-  if (!isUnitOf(side.mover, unit)) return;
-  if (click.selectedOnEntry && click.target != selectedCell(s)) return;  // deselect first
-  if (s.selection.clickState == ClickState::JustAttacked) return;
   const int slot = slotOf(unit);
   drawInfoLine(battle, side.mover, slot);
   const int picture = isConcealed(s, click.target.x(), click.target.y(), unit) ? kNoImage : imageCode(unit);
   const int x = cellX(click.target.x()), y = cellY(click.target.y());
-  click.acted = true;
-  if (!click.selectedOnEntry) {
+  if (!deselect) {
     if (picture != kNoImage) drawUnitPicture(battle, kSelectionImage, x, y);
     s.selection.clickState = ClickState::UnitSelected;
     s.selection.origin = {x, y};
@@ -84,18 +58,10 @@ void trySelect(BattleContext& battle, const SideAspects& side, Click& click) {
   if (picture > kNoImage) drawUnitLabel(battle, side.mover, x, y, slot, LabelStyle::Selected);
 }
 
-void tryMove(BattleContext& battle, const SideAspects& side, Click& click) {
+void move(BattleContext& battle, const SideAspects& side, const Click& click) {
   BattleState& s = battle.state;
-  if (!click.selectedOnEntry || imageCode(s.unitAt(click.target)) != kNoImage || !selectedUnitStands(s, side.mover)) return;
   const QPoint origin = selectedCell(s);
   const int slot = slotOf(s.unitAt(origin));
-  const UnitRoster& roster = s.roster(side.mover);
-  const int rank = roster.rank[slot];
-  if (!isWithinMove(origin, click.target, gradeOf(rank)) || restTurnsOf(rank) != 0 || s.selection.clickState == ClickState::JustAttacked)
-    return;
-  if (roster.turnActions[slot] % 10 != 0 || !(roster.health[slot] > 0.0f)) return;
-
-  click.acted = true;
   const MoveStep step = takeMoveStep(s, side.mover, slot, origin, click.target, s.selection.origin, TurnAction::Counted);
   paintMoveStep(battle, battle.sound, step, kPlayerMoveLook);
   s.selection.unitSelected = false;
@@ -123,15 +89,16 @@ int clickBoard(BattleContext& battle, const SideAspects& side, int x, int y, boo
 
   if (s.selection.clickState == ClickState::JustAttacked) s.selection.clickState = ClickState::Idle;
   const QPoint selected = selectedCell(s);
-  const bool selectedOnBoard = isOnBoard(selected.x(), selected.y());
-  Click click{target, manhattanDistance(target.x(), target.y(), selected.x(), selected.y()),
-              std::abs(target.x() - selected.x()) == 1 && std::abs(target.y() - selected.y()) == 1,
-              selectedOnBoard ? slotOf(s.unitAt(selected)) : -1, s.selection.unitSelected};
-
-  tryAttack(battle, side, click);
-  trySelect(battle, side, click);
-  tryMove(battle, side, click);
-  if (recording && click.acted) record(battle, target);
+  Click click{target, isOnBoard(selected.x(), selected.y()) ? slotOf(s.unitAt(selected)) : -1};
+  const ClickEffect effect = judgeClick(s, side.mover, target).effect;
+  switch (effect) {
+    case ClickEffect::Attack: attack(battle, side, click); break;
+    case ClickEffect::Select:
+    case ClickEffect::Deselect: select(battle, side, click, effect == ClickEffect::Deselect); break;
+    case ClickEffect::Move: move(battle, side, click); break;
+    case ClickEffect::None: break;
+  }
+  if (recording && effect != ClickEffect::None) record(battle, target);
   // The player's own click on a unit that cannot do everything this turn says why, so that a
   // later refused move or attack is no surprise. Replayed clicks are the opponent's business.
   if (!replayed && click.selectedNow) {
