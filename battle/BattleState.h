@@ -74,6 +74,16 @@ struct ComputerMemory {
   bool besieging = false;
 };
 
+// The other machine's turn as this machine has received it so far. Its messages are checked
+// against these counts, so that one pass brings no more than one pass can.
+struct PeerTurn {
+  bool open = false;      // this machine's turn end has gone and the other machine's has not come
+  int moves = 0;          // move messages of the open turn
+  int newUnits = 0;       // new units of the open turn
+  bool mapTaken = false;  // the map of the game's first pass has come
+  int turnEnds = 0;       // turn ends carried out in the whole game
+};
+
 struct BattleState {
   QString creationTime;
   Opponent opponent = Opponent::Computer;
@@ -82,6 +92,7 @@ struct BattleState {
   int sendDelayMs = 0;
   // The local clicks of this turn that the other machine replays: the move sent at the pass.
   MoveRecord outgoingMove;
+  PeerTurn peerTurn;
   int difficulty = 1;            // 1 to 3: the size of the computer's first army; 0 the practice level
   int practiceAnswersGiven = 0;  // practice level: more-questions answers since the quiz opened
   int blueWordDirection = 0;     // below 5 blue words count up, else down

@@ -37,6 +37,8 @@ void resetMessages(BattleState& s) {
   // before it arrives would be lost when the other machine's messages come in.
   s.waitingForOpponent = s.opponent == Opponent::NetworkSecondMover;
   s.outgoingMove.clicks.clear();
+  s.peerTurn = PeerTurn{};
+  s.peerTurn.open = s.opponent == Opponent::NetworkSecondMover;
   s.netButtonState = 0;
   s.sendDelayMs = 3;
 }

@@ -1,5 +1,7 @@
 #include "battle/NewUnit.h"
 
+#include <algorithm>
+
 #include "battle/BoardGeometry.h"
 
 namespace cizhen {
@@ -15,5 +17,11 @@ void placeNewUnit(BattleState& s, Side side, int slot, int wordIndex) {
   // The slot's other fields (its march order) keep their values.
   s.unitAt(arsenal) = unitCode(side, 0, slot);
 }
+
+bool isFreeSlot(const UnitRoster& roster, int slot) {
+  return slot >= 0 && slot < std::min(roster.slotLimit, roster.capacity) && roster.wordIndex[slot] < 0;
+}
+
+bool arsenalIsFree(const BattleState& s, Side side) { return imageCode(s.unitAt(arsenalOf(side))) == 0; }
 
 }  // namespace cizhen

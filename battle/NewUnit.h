@@ -9,4 +9,10 @@ namespace cizhen {
 
 void placeNewUnit(BattleState& state, Side side, int slot, int wordIndex);
 
+// A slot below the roster's limit that holds no unit: where a new unit may go.
+bool isFreeSlot(const UnitRoster& roster, int slot);
+
+// No unit stands on the side's arsenal: a new unit may appear there.
+bool arsenalIsFree(const BattleState& state, Side side);
+
 }  // namespace cizhen

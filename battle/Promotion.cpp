@@ -34,4 +34,9 @@ void promoteAsReported(BattleState& s, Side side, int slot) {
     raiseLevel(s, side, slot);
 }
 
+bool canRiseAsReported(const UnitRoster& roster, int slot) {
+  if (!roster.isSlot(slot) || roster.wordIndex[slot] < 0) return false;
+  return gradeOf(roster.rank[slot]) < 3 || levelOf(roster.rank[slot]) < 9;
+}
+
 }  // namespace cizhen

@@ -21,4 +21,8 @@ bool promoteForRightAnswer(BattleState& state, Side side, int slot);
 // own count, so the step is taken as reported, without judging again.
 void promoteAsReported(BattleState& state, Side side, int slot);
 
+// Whether the quiz could have promoted the unit in `slot`: it holds a unit, and one below grade
+// 3 or below level 9. (Its rest turns are the other machine's count and are not judged.)
+bool canRiseAsReported(const UnitRoster& roster, int slot);
+
 }  // namespace cizhen

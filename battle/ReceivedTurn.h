@@ -6,6 +6,11 @@
 // limits before it is used; a record out of them is dropped whole. What one read dropped is
 // told in one line of the window's text box, however much it was, so that a peer sending
 // rubbish cannot bury the game under notices.
+//
+// Then every record is checked against the rules of a pass (PeerTurnRules, ClickRules). The
+// other machine's own game never breaks them, so a record that does comes from a peer that
+// cheats or plays another game than this one: it is refused with a line saying why, nothing
+// of it is carried out, nothing more is read, and the window ends the connection.
 
 #include "battle/BattleContext.h"
 #include "battle/BattleState.h"
@@ -25,10 +30,18 @@ class ReceivedTurn final : public TurnReceiver {
   void chat(const QByteArray& cp936Text) override;
   void dropped(const QString& why) override;
   void endOfRead(qsizetype droppedBytes) override;
+  bool wantsMore() const override { return !refusedPeer_; }
+
+  // A record broke the rules: the connection to the peer is to be ended.
+  bool refusedPeer() const { return refusedPeer_; }
 
  private:
   BattleContext& battle_;
   Side sender_;
+  void refuse(const QString& what, const QString& why);
+  void replayClicks(const MoveRecord& move);
+
+  bool refusedPeer_ = false;
   int droppedMessages_ = 0;
   QString firstDropped_;
 };

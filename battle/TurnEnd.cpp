@@ -7,6 +7,7 @@
 #include "battle/GameEnd.h"
 #include "battle/NewGame.h"
 #include "battle/NewUnit.h"
+#include "battle/PeerTurnRules.h"
 #include "battle/Practice.h"
 #include "battle/PracticeMatch.h"
 #include "battle/RefusalNotices.h"
@@ -49,7 +50,7 @@ void handOverTurn(BattleContext& battle, TurnEndLinks& links) {
 void openQuizWhenDue(BattleContext& battle, TurnEndLinks& links) {
   const BattleState& s = battle.state;
   const UnitRoster& opponents = s.roster(opposite(localSide(s.opponent)));
-  if (s.passCount > 3 && soldierCount(opponents) >= 1) links.quiz.showQuiz();
+  if (quizIsDue(s.passCount) && soldierCount(opponents) >= 1) links.quiz.showQuiz();
 }
 
 void resetTurnActions(BattleState& s) {
@@ -92,7 +93,7 @@ int findFreeSlot(BattleState& s, Side side) {
   int& cursor = slotCursorOf(s, side);
   const int limit = std::min(roster.slotLimit, roster.capacity);
   if (cursor < 0 || cursor >= limit) cursor = 0;
-  for (int tries = 0; tries < limit && roster.wordIndex[cursor] >= 0; ++tries) cursor = cursor + 1 >= limit ? 0 : cursor + 1;
+  for (int tries = 0; tries < limit && !isFreeSlot(roster, cursor); ++tries) cursor = cursor + 1 >= limit ? 0 : cursor + 1;
   return cursor;
 }
 
@@ -131,7 +132,7 @@ void runEconomy(BattleContext& battle, TurnEndLinks& links, const Economy& econo
   const int inPlay = unitsInPlay(roster);
   const int word = nextWordOf(s, economy.side);
   const int price = unitPrice(WordTable::isSlot(word) ? battle.words.wordLength[word] : 0);
-  const bool arsenalFree = imageCode(s.unitGrid[economy.arsenal.y()][economy.arsenal.x()]) == 0;
+  const bool arsenalFree = arsenalIsFree(s, economy.side);
   // The other machine raises its side's units itself and reports them.
   if (!isRunHere(s.opponent, economy.side)) return;
   // On the practice level the computer raises a unit only on some passes.
@@ -152,14 +153,10 @@ void collectGold(BattleContext& battle) {
   clearStatusStrip(battle);
   const bool redEarns = isRunHere(s.opponent, Side::Red);
   const bool blueEarns = isRunHere(s.opponent, Side::Blue);
-  for (int column = 0; column < kColumns; ++column)
-    for (int row = 0; row < kRows; ++row) {
-      const int kind = kindDigit(s.siteGrid[row][column]);
-      if ((kind == kRedHeadquarters || kind == kRedTown) && redEarns) ++s.redGold;
-      if ((kind == kBlueHeadquarters || kind == kBlueTown) && blueEarns) ++s.blueGold;
-      s.redGold = std::min(s.redGold, kGoldCap);
-      s.blueGold = std::min(s.blueGold, kGoldCap);
-    }
+  if (redEarns) s.redGold += siteIncome(s, Side::Red);
+  if (blueEarns) s.blueGold += siteIncome(s, Side::Blue);
+  s.redGold = std::min(s.redGold, kGoldCap);
+  s.blueGold = std::min(s.blueGold, kGoldCap);
 }
 
 void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {
@@ -173,11 +170,24 @@ void sendTurnEnd(BattleContext& battle, TurnEndLinks& links) {
   s.outgoingMove.clicks.clear();
   battle.pause.wait(100);
   links.peer.sendTurnEnd(turnEnd);
+  openPeerTurn(s);
 }
 
 }  // namespace
 
-int unitPrice(int wordLength) { return std::min(wordLength, 9); }
+int unitPrice(int wordLength) { return std::min(wordLength, kHighestPrice); }
+
+int siteIncome(const BattleState& s, Side side) {
+  const int headquarters = side == Side::Red ? kRedHeadquarters : kBlueHeadquarters;
+  const int town = side == Side::Red ? kRedTown : kBlueTown;
+  int income = 0;
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kRows; ++row) {
+      const int kind = kindDigit(s.siteGrid[row][column]);
+      income += kind == headquarters || kind == town;
+    }
+  return income;
+}
 
 int soldierCount(const UnitRoster& roster) {
   int count = 0;

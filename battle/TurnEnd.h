@@ -34,8 +34,16 @@ struct TurnEndLinks {
   QuizLink& quiz;
 };
 
-// The price of a unit: the length of its word, at most 9.
+// The price of a unit: the length of its word, at most kHighestPrice.
+inline constexpr int kHighestPrice = 9;
 int unitPrice(int wordLength);
+
+// The gold a side's sites bring at the end of its pass: one for its headquarters and one for
+// each of its towns.
+int siteIncome(const BattleState& s, Side side);
+
+// The quiz opens from the fifth pass on (when the opponent has a soldier).
+inline constexpr bool quizIsDue(int passCount) { return passCount > 3; }
 
 // Slots 0 to slotLimit - 1 whose word index is above 0: a unit carrying word 0 is not counted.
 int soldierCount(const UnitRoster& roster);

@@ -85,6 +85,8 @@ class TurnReceiver {
   // One read has been taken in; `droppedBytes` of it began no message or belonged to one
   // that was dropped.
   virtual void endOfRead(qsizetype droppedBytes) { (void)droppedBytes; }
+  // False once the receiver has refused the peer: what else has arrived is not read.
+  virtual bool wantsMore() const { return true; }
 };
 
 }  // namespace cizhen

@@ -37,7 +37,7 @@ void readMap(const QByteArray& message, TurnReceiver& receiver) {
 
 void receiveBytes(MessageAssembler& assembler, QByteArrayView bytes, TurnReceiver& receiver) {
   assembler.append(bytes);
-  for (;;) {
+  while (receiver.wantsMore()) {
     QString dropped;
     const std::optional<QByteArray> message = assembler.next(&dropped);
     if (!dropped.isEmpty()) receiver.dropped(dropped);

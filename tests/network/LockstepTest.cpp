@@ -159,7 +159,8 @@ TEST_P(LockstepTest, BothMachinesSeeTheSameBoardAfterEveryTurn) {
     ASSERT_TRUE(waitFor([&] { return !other.state.waitingForOpponent; })) << "turn " << turns << " never arrived";
     const QString difference = boardDifference(blue.state, red.state);
     ASSERT_TRUE(difference.isEmpty()) << "seed " << seed << ", turn " << turns << ": the boards differ in " << difference.toStdString();
-    for (const QString& line : blue.hooks.notices + red.hooks.notices) ASSERT_FALSE(line.startsWith("丢弃")) << line.toStdString();
+    for (const QString& line : blue.hooks.notices + red.hooks.notices)
+      ASSERT_FALSE(line.startsWith("丢弃") || line.startsWith("拒绝")) << line.toStdString();
     if (blue.state.result.over() || red.state.result.over()) break;
   }
   // The game got somewhere: fights were replayed and promotions travelled.

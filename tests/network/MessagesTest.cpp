@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BoardPainter.h"
+#include "battle/NewGame.h"
+#include "battle/PeerTurnRules.h"
 #include "battle/ReceivedTurn.h"
 #include "network/BattleMessages.h"
 #include "network/MessageAssembler.h"
@@ -28,7 +30,7 @@ void receiveMessage(BattleContext& battle, const QByteArray& message, bool fromS
 }
 
 TEST(Messages, AMoveWithoutClicksOnlyReportsItsLength) {
-  const QStringList output = runScenario("mode 1\nreceive 61 07\n");
+  const QStringList output = runScenario("mode 1\nhandover\nreceive 61 07\n");
   EXPECT_EQ(linesStartingWith(output, "notice"), QStringList{"notice sendt=2"});
   EXPECT_EQ(lineStartingWith(output, "move"), "move length=2 bytes=97,98");
 }
@@ -39,21 +41,23 @@ TEST(Messages, AMoveIsReplayedThroughTheSendersController) {
   EXPECT_EQ(lineStartingWith(output, "blue 0"), "blue 0 word=0 at 5 8 rank=0 health=100 actions=1");
   EXPECT_EQ(linesStartingWith(output, "notice"), (QStringList{"notice sendt=6", "notice i=5", "notice j=9", "notice ii=5", "notice jj=8"}));
   EXPECT_TRUE(output.contains("sound putstone.wav"));
-  const QStringList one = runScenario("mode 1\nreceive 61 09 07 08\n");
+  const QStringList one = runScenario("mode 1\nunit red 0 2 3\nhandover\nreceive 61 09 07 08\n");
   EXPECT_EQ(linesStartingWith(one, "notice"), (QStringList{"notice sendt=4", "notice i=2", "notice j=3", "notice ii=2", "notice jj=3"}));
 }
 
 TEST(Messages, TheTurnEndHandsTheTurnBack) {
-  const QStringList output = runScenario("mode 1\npass\nreceive 67 9b 05 07\n");
+  // Red's gold can reach 150 from 148 with its headquarters and a town.
+  const QStringList output = runScenario("mode 1\ngold red 148\nsite 5 0 1\nsite 2 2 2\npass\nreceive 67 9b 05 07\n");
   EXPECT_EQ(lineStartingWith(output, "gold"), "gold red=150 blue=10");  // 150 travels as 155
   EXPECT_TRUE(output.contains("caption  该你蓝方走棋  红金：150  蓝金：10"));
-  const QStringList onRed = runScenario("mode 2\nreceive 67 2d 05 07\n");
+  const QStringList onRed = runScenario("mode 2\ngold blue 38\nsite 5 14 3\nsite 2 12 4\nreceive 67 2d 05 07\n");
   EXPECT_EQ(lineStartingWith(onRed, "gold"), "gold red=10 blue=40");
   EXPECT_TRUE(onRed.contains("caption  该你红方走棋  红金：10  蓝金：40"));
 }
 
 TEST(Messages, ThePromotionOfTheTurnEnd) {
-  const QString units = "mode 2\nunit blue 3 2 9 grade=1\nunit blue 4 3 9 grade=3 level=2\n";
+  // The fifth pass: the quiz has opened on the blue machine.
+  const QString units = "mode 2\npasscount 4\nunit blue 3 2 9 grade=1\nunit blue 4 3 9 grade=3 level=2\n";
   const QStringList none = runScenario(units + "receive 67 0f 05 07\n");
   EXPECT_EQ(lineStartingWith(none, "blue 3"), "blue 3 word=3 at 2 9 rank=1 health=100 actions=0");
   const QStringList grade = runScenario(units + "receive 67 0f 09 07\n");  // slot 3 + 1, sent as 9
@@ -77,7 +81,7 @@ TEST(Messages, TheMapIsTakenOnlyByTheSecondMoverAndOnlyWhereItNamesCells) {
 
 TEST(Messages, ANewUnitIsPlacedAtOnceAndDrawnAtTheNextRedraw) {
   testing::BattleHarness h;
-  h.state.opponent = Opponent::NetworkSecondMover;
+  resetBattle(h.state, Opponent::NetworkSecondMover);  // blue's turn, slots free
   h.state.mapReady = true;
   h.setWord(7, "horse");
   const QImage before = h.canvas.image().copy(cellX(5), cellY(13), 72, 35);
@@ -88,6 +92,7 @@ TEST(Messages, ANewUnitIsPlacedAtOnceAndDrawnAtTheNextRedraw) {
   EXPECT_EQ(h.canvas.image().copy(cellX(5), cellY(13), 72, 35), before);
   h.paint(1);
   EXPECT_NE(h.canvas.image().copy(cellX(5), cellY(13), 72, 35), before);
+  openPeerTurn(h.state);                                        // as on the blue machine, once its turn end has gone
   receiveMessage(h.battle, QByteArray("m\x06\x05", 3), false);  // to the blue machine: a red unit in slot 1
   EXPECT_EQ(h.state.unitGrid[1][5], 61001);
 }
@@ -254,6 +259,10 @@ TEST(ChatFraming, AMergedChatTakesTheRestOfItsReadAndASplitOneEndsAtTheFirstRead
     testing::BattleHarness h;
     h.state.opponent = Opponent::NetworkSecondMover;
     h.state.waitingForOpponent = true;
+    h.state.peerTurn.open = true;
+    h.state.blueGold = 'o' - 6;
+    h.state.siteGrid[14][5] = 3;  // blue's headquarters brings the last one
+    h.state.passCount = 4;        // and "!" promotes slot 27, once the quiz has opened
     const QStringList notices = noticesOfReads({"c", "go!!"}, h);
     ASSERT_FALSE(notices.isEmpty());
     EXPECT_EQ(notices[0], QStringLiteral("对方来信: "));

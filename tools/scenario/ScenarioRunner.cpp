@@ -8,6 +8,7 @@
 #include "battle/BoardGeometry.h"
 #include "battle/Media.h"
 #include "battle/NewGame.h"
+#include "battle/PeerTurnRules.h"
 #include "battle/PointerInput.h"
 #include "battle/ReceivedTurn.h"
 #include "battle/TurnEnd.h"
@@ -315,6 +316,8 @@ struct ScenarioRunner::Battle {
       answerQuiz(fields);
     } else if (directive == QLatin1String("pass")) {
       passTurn(context, links);
+    } else if (directive == QLatin1String("handover")) {
+      openPeerTurn(state);
     } else if (directive == QLatin1String("peer")) {
       expectFields(fields, 2, "peer on|off");
       peer.connected = fields[1] == QLatin1String("on");

@@ -10,6 +10,7 @@
 //   receive HEX...                     bytes from the other machine
 //   quiz [1-4|right|wrong|more|auto|list|exit]...   opens the quiz and presses its buttons
 //   pass                               "pass": the whole turn end
+//   handover                           the other machine's turn begins, as after our turn end
 //   peer on|off                        the other machine connected or gone
 //   gold red|blue N, cursor red|blue N, nextword red|blue N, year N, passcount N
 //   print                              the state, and what happened since the last print
