@@ -52,6 +52,10 @@ class GameLink : public SocketPair, public PeerLink {
   // until a new game opens the link to peers again.
   virtual void setTakingPeers(bool taking) = 0;
   virtual bool takingPeers() const = 0;
+
+  // The game's peer broke the rules of the game: its connection ends, and the game hears of it
+  // as of a peer that left.
+  virtual void dropPeer() = 0;
 };
 
 }  // namespace cizhen

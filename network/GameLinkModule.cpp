@@ -31,6 +31,7 @@ class NoNetworkModule final : public GameLink {
   PeerSocket peerSocket() const override { return peer_; }
   void setTakingPeers(bool taking) override { taking_ = taking; }
   bool takingPeers() const override { return taking_; }
+  void dropPeer() override {}
 
  private:
   void tell() { notices_.errorBox(QStringLiteral("不能联网：网络模块没有载入（%1）").arg(why_)); }

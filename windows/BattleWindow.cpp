@@ -96,6 +96,7 @@ void BattleWindow::buildControls() {
 void BattleWindow::startGame() {
   setWindowTitle(kTitle);
   matchScreenDensity();  // the new game then loads the pictures for the screen's density
+  Memo1->clear();        // the last game's lines are not this game's
   forgetPartialMessages();
   peerGone_ = false;
   link_->setTakingPeers(true);
@@ -148,6 +149,9 @@ void BattleWindow::pass() {
   InputGate::Hold busy(gate_);  // the pauses, the fights and the computer's whole turn
   closeRequested_ = false;
   passTurn(context_, links);
+  // The peer left while the pass ran (during the quiz, a fight, a pause): the caption says so,
+  // not that this window waits for it.
+  if (peerGone_) showPeerGone();
   // The game is over: the window closes once the whole pass has run.
   if (closeRequested_) reject();
 }
@@ -163,10 +167,18 @@ void BattleWindow::runChosenNetAction() {
 }
 
 void BattleWindow::received(const QByteArray& bytes, bool fromServerPeer) {
-  InputGate::Hold busy(gate_);  // the opponent's clicks are replayed with their animations
+  // The opponent's clicks are replayed with their animations; a read that replays nothing
+  // leaves the player's input alone.
+  InputGate::Hold busy(gate_, InputGate::Drop::AfterLongHold);
   // The server's peer is the first mover, blue; the client's is red.
   ReceivedTurn turn(context_, fromServerPeer ? Side::Blue : Side::Red);
   receiveBytes(fromServerPeer ? fromServerPeer_ : fromClient_, bytes, turn);
+  if (turn.refusedPeer()) {
+    appendNotice(QStringLiteral("对方的消息不合规则，已断开连接"));
+    link_->dropPeer();
+  }
+  // The turn end of a peer that has gone since does not hand this window a turn it cannot play.
+  if (peerGone_) showPeerGone();
 }
 
 void BattleWindow::forgetPartialMessages() {
@@ -182,6 +194,10 @@ void BattleWindow::peerChanged(bool joined) {
   peerGone_ = true;
   link_->setTakingPeers(false);
   appendNotice(QStringLiteral("对方已离开，本局不能再下"));
+  showPeerGone();
+}
+
+void BattleWindow::showPeerGone() {
   setCaption(QStringLiteral(" 对方已离开，这局不能再下了。关掉这个窗口，再从 File → 新的游戏 开始新的一局"));
 }
 

@@ -106,6 +106,7 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   // game under way cannot go on without it.
   void peerChanged(bool joined);
   void forgetPartialMessages();
+  void showPeerGone();
 
   BattleWindowServices services_;
   BattleState state_;

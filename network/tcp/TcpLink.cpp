@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "network/tcp/SocketErrors.h"
 #include "platform/Notices.h"
 
 namespace cizhen {
@@ -51,7 +52,7 @@ TcpLink::TcpLink(quint16 port, Notices& notices, Events events) : port_(port), n
   connect(&client_, &QTcpSocket::readyRead, this, [this] { readFrom(&client_, false); });
   connect(&client_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
     // The other side closing is a disconnect, not an error.
-    if (error != QAbstractSocket::RemoteHostClosedError && !closingClient_) notices_.errorBox(client_.errorString());
+    if (error != QAbstractSocket::RemoteHostClosedError && !closingClient_) notices_.errorBox(socketErrorNotice(error));
   });
 }
 
@@ -69,7 +70,7 @@ bool TcpLink::openServer() {
   if (server_.serverError() == QAbstractSocket::AddressInUseError)
     notices_.errorBox(QStringLiteral("端口 %1 已被别的程序占用（也许另一个词阵已经打开了接收），不能打开接收。").arg(port_));
   else
-    notices_.errorBox(server_.errorString());
+    notices_.errorBox(socketErrorNotice(server_.serverError()));
   return false;
 }
 
@@ -102,9 +103,13 @@ void TcpLink::closeServer() {
     serverPeer_ = nullptr;
     peer->disconnect(this);
     peer->abort();
-    peer->deleteLater();
+    dispose(peer);
   }
   server_.close();
+}
+
+void TcpLink::dropPeer() {
+  if (QTcpSocket* socket = connectedPeer()) socket->abort();
 }
 
 QStringList TcpLink::localAddresses() const {
@@ -143,10 +148,20 @@ void TcpLink::acceptConnections() {
   }
 }
 
+void TcpLink::dispose(QTcpSocket* socket) {
+  // A socket whose read is still running is inside its own signal: deleted now or by an
+  // event loop that the read runs, Qt would go on in a deleted object once the read returns.
+  if (serverPeerReads_ > 0 && socket == readingServerPeer_) {
+    disposeAfterRead_ = socket;
+    return;
+  }
+  socket->deleteLater();
+}
+
 void TcpLink::peerLeft() {
   QTcpSocket* peer = serverPeer_;
   serverPeer_ = nullptr;
-  peer->deleteLater();
+  dispose(peer);
   events_.notice(QStringLiteral("公告:一朋友走了!"));
   tellPeerChanged(PeerSocket::ServerPeer, false);
 }
@@ -164,10 +179,23 @@ void TcpLink::readFrom(QTcpSocket* socket, bool fromServerPeer) {
   }
   // The handler replays the peer's clicks, and the window's handlers may run the event loop
   // inside (the quiz, a message box, the input gate's last look at the queue): the server's
-  // peer can leave and be deleted before it returns. Only the guard may be used after it.
+  // peer can leave before it returns. It is deleted only once its read has ended (dispose),
+  // and after the handler only the guard is used.
   QPointer<QTcpSocket> still(socket);
   const QByteArray bytes = socket->read(kReadChunk);
-  if (!bytes.isEmpty()) events_.received(bytes, fromServerPeer);
+  if (!bytes.isEmpty()) {
+    if (fromServerPeer) {
+      ++serverPeerReads_;
+      readingServerPeer_ = socket;
+    }
+    events_.received(bytes, fromServerPeer);
+    if (fromServerPeer && --serverPeerReads_ == 0 && disposeAfterRead_) {
+      // Deleted once the socket's signal has returned to the event loop that sent it.
+      disposeAfterRead_->deleteLater();
+      disposeAfterRead_ = nullptr;
+      return;
+    }
+  }
   // The rest on the next turn of the event loop, after paints, clicks and other sockets.
   if (still && still->bytesAvailable() > 0)
     QTimer::singleShot(0, still.data(), [this, still, fromServerPeer] {

@@ -43,6 +43,7 @@ class TcpLink final : public QObject, public GameLink {
 
   void setTakingPeers(bool taking) override { takingPeers_ = taking; }
   bool takingPeers() const override { return takingPeers_; }
+  void dropPeer() override;
 
  private:
   void acceptConnections();
@@ -53,6 +54,8 @@ class TcpLink final : public QObject, public GameLink {
   // thrown away unread.
   void readFrom(QTcpSocket* socket, bool fromServerPeer);
   void turnAway(QTcpSocket* socket, const QString& notice);
+  // Deletes a socket that is done with, once nothing of it runs any more.
+  void dispose(QTcpSocket* socket);
 
   quint16 port_;
   Notices& notices_;
@@ -60,6 +63,9 @@ class TcpLink final : public QObject, public GameLink {
   QTcpServer server_;
   QTcpSocket client_;
   QPointer<QTcpSocket> serverPeer_;
+  int serverPeerReads_ = 0;  // reads of the server's peer under way, one inside another
+  QPointer<QTcpSocket> readingServerPeer_;
+  QPointer<QTcpSocket> disposeAfterRead_;  // left while it was read: deleted when the read ends
   bool closingClient_ = false;
   bool takingPeers_ = true;
   PeerSocket peerSocket_ = PeerSocket::None;

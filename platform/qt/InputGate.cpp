@@ -38,11 +38,15 @@ InputGate::InputGate(QWidget& window) : window_(window) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-InputGate::Hold::Hold(InputGate& gate) : gate_(gate) { ++gate_.holds_; }
+InputGate::Hold::Hold(InputGate& gate, Drop drop) : gate_(gate), drop_(drop) {
+  ++gate_.holds_;
+  held_.start();
+}
 
 InputGate::Hold::~Hold() {
   // No events while an exception unwinds the handler: the error box comes first.
-  if (gate_.holds_ == 1 && std::uncaught_exceptions() == 0) {
+  const bool dropping = drop_ == Drop::Always || held_.elapsed() >= kLongHoldMs;
+  if (gate_.holds_ == 1 && dropping && std::uncaught_exceptions() == 0) {
     // Still held: whatever the window system queued while the handler slept arrives now and
     // is dropped. Socket reads stay queued for later, as they would have without the gate.
     for (int round = 0; round < 2; ++round) QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);

@@ -5,6 +5,7 @@
 // network messages are not input and go on as before; other windows (a message box) are not
 // touched.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 
@@ -27,15 +28,24 @@ class InputGate final : public QObject {
   // Input for the window is dropped while a Hold lives. When the last one ends, the input that
   // came in while the handler slept (it waits in the window system's queue) is taken and
   // dropped before the window listens again.
+  //
+  // A hold may drop only what waited long: input that came in during a handler that took less
+  // than kLongHoldMs (a read of the network that replayed nothing) is a fresh press and goes
+  // through once the hold ends, so that a peer sending without pause cannot shut the player out.
+  enum class Drop { Always, AfterLongHold };
+  static constexpr int kLongHoldMs = 50;
+
   class Hold {
    public:
-    explicit Hold(InputGate& gate);
+    explicit Hold(InputGate& gate, Drop drop = Drop::Always);
     ~Hold();
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
 
    private:
     InputGate& gate_;
+    Drop drop_;
+    QElapsedTimer held_;
   };
 
  protected:
