@@ -2,7 +2,7 @@
 
 #include "battle/BoardControllers.h"
 #include "battle/BoardGeometry.h"
-#include "battle/ClickRules.h"
+#include "battle/MoveRehearsal.h"
 #include "battle/NewUnit.h"
 #include "battle/PeerTurnRules.h"
 #include "battle/Promotion.h"
@@ -53,7 +53,8 @@ void ReceivedTurn::refuse(const QString& what, const QString& why) {
 void ReceivedTurn::move(const MoveRecord& move) {
   for (QPoint click : move.clicks)
     if (!isOnBoard(click.x(), click.y())) return dropped(QStringLiteral("走棋位置"));
-  const QString refusal = refusalOfMove(battle_.state);
+  QString refusal = refusalOfMove(battle_.state);
+  if (refusal.isEmpty()) refusal = refusalOfClicks(battle_, sender_, move);
   if (!refusal.isEmpty()) return refuse(QStringLiteral("走棋"), refusal);
   ++battle_.state.peerTurn.moves;
   battle_.window.appendNotice(QStringLiteral("sendt=%1").arg(moveLength(move.clicks.size())));
@@ -63,20 +64,9 @@ void ReceivedTurn::move(const MoveRecord& move) {
   battle_.window.appendNotice(QStringLiteral("j=%1").arg(move.clicks.front().y()));
   battle_.window.appendNotice(QStringLiteral("ii=%1").arg(move.clicks.back().x()));
   battle_.window.appendNotice(QStringLiteral("jj=%1").arg(move.clicks.back().y()));
-  replayClicks(move);
-}
-
-void ReceivedTurn::replayClicks(const MoveRecord& move) {
-  // The opponent's clicks take exactly the path they took on its own machine, where each of
-  // them did something: one that would do nothing here ends the replay, before it and the
-  // clicks after it, which build on it, change anything.
+  // The opponent's clicks take exactly the path they took on its own machine.
   auto controller = sender_ == Side::Blue ? clickBoardAsBlue : clickBoardAsRed;
-  for (QPoint click : move.clicks) {
-    const ClickJudgement judged = judgeClick(battle_.state, sender_, click);
-    if (judged.effect == ClickEffect::None)
-      return refuse(QStringLiteral("走棋"), QStringLiteral("(%1,%2) %3").arg(click.x()).arg(click.y()).arg(judged.refusal));
-    controller(battle_, click.x(), click.y(), true);
-  }
+  for (QPoint click : move.clicks) controller(battle_, click.x(), click.y(), true);
 }
 
 void ReceivedTurn::turnEnd(const TurnEndRecord& turnEnd) {

@@ -39,7 +39,6 @@ class ReceivedTurn final : public TurnReceiver {
   BattleContext& battle_;
   Side sender_;
   void refuse(const QString& what, const QString& why);
-  void replayClicks(const MoveRecord& move);
 
   bool refusedPeer_ = false;
   int droppedMessages_ = 0;
