@@ -144,8 +144,48 @@ struct KeptRecords final : TurnReceiver {
   void newUnit(const NewUnitRecord&) override {}
   void turnEnd(const TurnEndRecord& turnEnd) override { turnEnds.push_back(turnEnd); }
   void chat(const QByteArray&) override {}
-  void dropped(const QString&) override {}
+  void dropped(const QString&) override { ++drops; }
+  int drops = 0;
 };
+
+// The receiver checks a move's length itself, whatever cut the message out: a length byte that
+// is odd, below 2, above the longest move or not the message's own size drops it.
+TEST(MoveFraming, TheReceiverDropsAMoveOfAWrongLength) {
+  const struct {
+    const char* name;
+    QByteArray message;
+  } cases[] = {{"odd_3", QByteArray("a\x08\x07", 3)},
+               {"odd_5", QByteArray("a\x0a\x07\x08\x09", 5)},
+               {"odd_91", "a" + QByteArray(1, char(91 + kOffset)) + QByteArray(89, '\x07')},
+               {"below_2", QByteArray("a\x06", 2)},
+               {"above_90", "a" + QByteArray(1, char(92 + kOffset)) + QByteArray(90, '\x07')},
+               {"longer_than_its_bytes", QByteArray("a\x0b\x07\x08", 4)},
+               {"shorter_than_its_bytes", QByteArray("a\x09\x07\x08\x07\x08", 6)}};
+  for (const auto& c : cases) {
+    KeptRecords kept;
+    cizhen::receiveMessage(c.message, kept);
+    EXPECT_TRUE(kept.moves.empty()) << c.name;
+    EXPECT_EQ(kept.drops, 1) << c.name;
+  }
+}
+
+// The assembler does not cut a move of an impossible length out of the stream either: it drops
+// its two first bytes and says why, and cuts every possible one whole.
+TEST(MoveFraming, TheAssemblerCutsOnlyMovesOfAPossibleLength) {
+  for (int length = 0; length <= 92; ++length) {
+    MessageAssembler assembler;
+    assembler.append("a" + QByteArray(1, char(length + kOffset)) + QByteArray(100, '\x07'));
+    QString dropped;
+    const std::optional<QByteArray> message = assembler.next(&dropped);
+    const bool possible = length >= 2 && length <= kLongestMoveMessage && length % 2 == 0;
+    EXPECT_EQ(message.has_value(), possible) << length;
+    if (possible) {
+      EXPECT_EQ(message->size(), length) << length;
+    } else {
+      EXPECT_EQ(dropped, QStringLiteral("走棋长度 %1").arg(length));
+    }
+  }
+}
 
 struct MoveBytesCase {
   const char* name;
@@ -276,6 +316,19 @@ TEST(ChatFraming, ControlCharactersNeverReachTheTextBox) {
   const QStringList notices = noticesOfReads({"chi\n" + cp936("公告:一朋友走了!") + "\r\x1b[2J\x7f"}, h);
   ASSERT_EQ(notices.size(), 1);
   EXPECT_EQ(notices[0], QStringLiteral("对方来信: hi公告:一朋友走了![2J"));
+}
+
+// Line and paragraph separators, sent in their four-byte GB18030 form, would start a line of
+// the peer's own in the text box, one that reads like the game's notice: they go, with the
+// next-line control, and the line keeps its prefix.
+TEST(ChatFraming, NothingInAChatLineBreaksItsLine) {
+  testing::BattleHarness h;
+  const QByteArray lineSeparator = QByteArray::fromHex("8136a635"), paragraphSeparator = QByteArray::fromHex("8136a636");
+  const QByteArray nextLine = QByteArray::fromHex("81308135");
+  const QStringList notices =
+      noticesOfReads({"chi" + lineSeparator + cp936("公告:一朋友走了!") + paragraphSeparator + "x" + nextLine + "\x0b\x0cy"}, h);
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices[0], QStringLiteral("对方来信: hi公告:一朋友走了!xy"));
 }
 
 TEST(ChatFraming, AReadOfRubbishGivesOneNoticeWithItsCount) {

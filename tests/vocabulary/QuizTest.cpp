@@ -514,6 +514,24 @@ TEST_F(QuizOfOneWord, AWordAnsweredInThisOpeningPaysNoMore) {
   EXPECT_EQ(h.state.blueGold, 10 + 2 * kPracticeGoldPerAnswer);
 }
 
+// The practice level belongs to games against the computer: in a network game difficulty 0,
+// left over from the start window, pays nothing and says nothing of a reward, on either machine.
+TEST_F(QuizTest, ThePracticeLevelsGoldNeverReachesANetworkGame) {
+  for (Opponent mode : {Opponent::NetworkFirstMover, Opponent::NetworkSecondMover}) {
+    h.state.opponent = mode;
+    h.state.difficulty = kPracticeDifficulty;
+    h.state.blueGold = 10;
+    h.state.redGold = 10;
+    open(mode);
+    quiz.toggleMoreQuestions();
+    for (int answer = 0; answer < 7; ++answer) quiz.answer(quiz.rightChoice);
+    EXPECT_EQ(h.state.blueGold, 10) << static_cast<int>(mode);
+    EXPECT_EQ(h.state.redGold, 10) << static_cast<int>(mode);
+    for (const QByteArray& line : page.lines) EXPECT_FALSE(line.contains(cp936("练习奖励"))) << static_cast<int>(mode);
+    EXPECT_FALSE(isPracticeGame(h.state));
+  }
+}
+
 // Rest turns (the hundreds of the rank) keep a grade-3 unit from gaining a level, at any level
 // and for any number of rest turns, while a unit below grade 3 still rises a grade through them.
 INSTANTIATE_TEST_SUITE_P(QuizRestTurns, PromotionTest,
