@@ -8,12 +8,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -21,7 +24,9 @@
 #include "battle/BoardGeometry.h"
 #include "battle/GameOptions.h"
 #include "battle/WordTable.h"
+#include "network/BattleMessages.h"
 #include "network/MessageAssembler.h"
+#include "network/tcp/SocketErrors.h"
 #include "network/tcp/TcpLink.h"
 #include "support/NetworkTesting.h"
 #include "support/TestDoubles.h"
@@ -311,6 +316,161 @@ TEST(HostilePeer, APeerThatAttacksAndLeavesAtOnceLeavesAUsableWindow) {
     EXPECT_FALSE(red.window->link().isConnected());
     red.window->pass();  // the window still answers
   }
+}
+
+// The longest time the event loop went without a turn while `work` ran: how long the window
+// stayed frozen.
+template <class Work>
+qint64 longestFreezeMs(Work work) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = 0, longest = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    longest = std::max(longest, clock.elapsed() - last);
+    last = clock.elapsed();
+  });
+  tick.start(1);
+  work();
+  return longest;
+}
+
+// The select and the deselect of blue's unit at (5, 7), 22 times: a move message of 44 clicks
+// that each do something, 90 bytes long.
+QByteArray selectAndDeselectMove() {
+  QByteArray move("a");
+  move += char(kLongestMoveMessage + kOffset);
+  for (int click = 0; click < 44; ++click) move += QByteArray("\x0a\x0c", 2);
+  return move;
+}
+
+// A peer sends far more than one pass: ten thousand valid moves at once. The first is replayed,
+// the second refused, the peer cut off; the rest is never replayed.
+TEST(HostilePeer, APeerSendingMoreThanOnePassIsRefusedAndCutOff) {
+  const quint16 port = freePort();
+  Machine red(Opponent::NetworkSecondMover, port);
+  red.on();
+  auto peer = rawClient(port);
+  ASSERT_TRUE(waitLong([&] { return red.memoHas("公告:来一朋友!"); }));
+  placeFacingUnits(red.state());
+  const QByteArray move = selectAndDeselectMove();
+  ASSERT_EQ(move.size(), 90);
+  QByteArray burst;
+  for (int i = 0; i < 10000; ++i) burst += move;
+  const qint64 frozen = longestFreezeMs([&] {
+    sendRaw(*peer, burst);
+    EXPECT_TRUE(waitLong([&] { return red.memoHas("对方的消息不合规则，已断开连接"); })) << "the burst was not refused";
+  });
+  std::printf("10,000 moves in one burst: the window froze for at most %lld ms\n", static_cast<long long>(frozen));
+  EXPECT_TRUE(red.memoHas("拒绝对方的走棋: 一回合只有一次走棋"));
+  EXPECT_EQ(red.memoCount("sendt="), 1);
+  EXPECT_TRUE(waitLong([&] { return peer->state() == QAbstractSocket::UnconnectedState; })) << "the peer was not cut off";
+  EXPECT_FALSE(red.window->link().isConnected());
+  EXPECT_EQ(red.state().unitAt({5, 7}), unitCode(Side::Blue, 0, 0));
+}
+
+// A peer that never stops sending rubbish keeps the player's clicks out no longer than a read:
+// a press made during the flood is answered during the flood.
+TEST(HostilePeer, AFloodDoesNotKeepThePlayerOut) {
+  const quint16 port = freePort();
+  Machine red(Opponent::NetworkSecondMover, port);
+  red.on();
+  std::atomic<bool> stop{false};
+  std::thread flooder([&] {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+    timeval wait{0, 100000};  // a full socket does not keep the flooder from seeing "stop"
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    QByteArray rubbish;
+    for (int i = 0; i < 32768; ++i) rubbish += QByteArray("a\x60", 2);  // moves of an impossible length
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!stop && std::chrono::steady_clock::now() < deadline) send(connection, rubbish.constData(), rubbish.size(), MSG_NOSIGNAL);
+    close(connection);
+  });
+  ASSERT_TRUE(waitLong([&] { return red.memoCount("丢弃") > 20; })) << "the flood was not read";
+  const QPoint cell(cellX(5) + 10, cellY(9) + 10);
+  QWidget* board = red.window->childAt(cell);
+  ASSERT_NE(board, nullptr);
+  const qint64 frozen = longestFreezeMs([&] {
+    QCoreApplication::postEvent(board, new QMouseEvent(QEvent::MouseButtonPress, QPointF(board->mapFrom(red.window.get(), cell)),
+                                                       QPointF(board->mapToGlobal(board->mapFrom(red.window.get(), cell))), Qt::LeftButton,
+                                                       Qt::LeftButton, Qt::NoModifier));
+    EXPECT_TRUE(waitLong([&] { return red.memoHas("等待对方先走"); }, 10)) << "the press was lost in the flood";
+  });
+  std::printf("steady flood: the window froze for at most %lld ms\n", static_cast<long long>(frozen));
+  stop = true;
+  flooder.join();
+}
+
+// Blue leaves while red answers the quiz, in the middle of red's pass: the pass ends with the
+// caption saying so, not waiting for a peer who is gone.
+TEST(HostilePeer, APeerThatLeavesDuringTheQuizLeavesNoWaitingCaption) {
+  const quint16 port = freePort();
+  Machine red(Opponent::NetworkSecondMover, port), blue(Opponent::NetworkFirstMover, port);
+  blue.setAddress(QStringLiteral("127.0.0.1"));
+  red.on();
+  blue.on();
+  ASSERT_TRUE(waitLong([&] { return blue.window->link().isConnected() && red.memoHas("公告:来一朋友!"); }));
+  blue.window->pass();
+  ASSERT_TRUE(waitLong([&] { return red.window->windowTitle().contains("该你红方走棋"); })) << "blue's turn did not reach red";
+  struct LeavingQuiz final : QuizLink {
+    Machine* red = nullptr;
+    Machine* blue = nullptr;
+    bool shown = false;
+    void showQuiz() override {
+      shown = true;
+      blue->window->link().closeClient();
+      EXPECT_TRUE(waitLong([&] { return red->memoHas("对方已离开，本局不能再下"); }));
+    }
+    int promotedSlot() const override { return 0; }
+    void clearPromotedSlot() override {}
+  } quiz;
+  quiz.red = &red;
+  quiz.blue = &blue;
+  red.window->setQuiz(quiz);
+  red.state().passCount = 4;  // the quiz opens from the fifth pass on
+  placeFacingUnits(red.state());
+  red.window->pass();
+  EXPECT_TRUE(quiz.shown);
+  EXPECT_TRUE(red.window->windowTitle().contains(QStringLiteral("对方已离开"))) << red.window->windowTitle().toStdString();
+  EXPECT_FALSE(red.window->windowTitle().contains(QStringLiteral("等待")));
+}
+
+// Connecting before the other player has pressed "on", the player is told in Chinese what to do.
+TEST(HostilePeer, ARefusedConnectionIsExplainedInChinese) {
+  Machine blue(Opponent::NetworkFirstMover, freePort());  // nobody listens on it
+  blue.setAddress(QStringLiteral("127.0.0.1"));
+  blue.on();
+  ASSERT_TRUE(waitLong([&] { return !blue.notices.errors.isEmpty(); })) << "no error for a refused connection";
+  EXPECT_TRUE(blue.notices.errors[0].contains(QStringLiteral("对方还没有按 on"))) << blue.notices.errors[0].toStdString();
+  const struct {
+    QAbstractSocket::SocketError error;
+    const char* says;
+  } cases[] = {{QAbstractSocket::ConnectionRefusedError, "对方还没有按 on"},
+               {QAbstractSocket::NetworkError, "地址不通"},
+               {QAbstractSocket::HostNotFoundError, "地址不通"},
+               {QAbstractSocket::SocketTimeoutError, "地址不通"},
+               {QAbstractSocket::AddressInUseError, "端口已被别的程序占用"},
+               {QAbstractSocket::UnknownSocketError, "网络出错"}};
+  for (const auto& c : cases) {
+    const QString notice = socketErrorNotice(c.error);
+    EXPECT_TRUE(notice.contains(QString::fromUtf8(c.says))) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QRegularExpression("[A-Za-z]{3,}"))) << "English in " << notice.toStdString();
+  }
+}
+
+// Every game starts with an empty text box: the last game's lines stay with the last game.
+TEST(HostilePeer, EachGameStartsWithAnEmptyTextBox) {
+  Machine alone(Opponent::Computer, freePort());
+  alone.on();
+  ASSERT_TRUE(alone.memoHas("和电脑下棋，不用连接"));
+  alone.window->close();
+  alone.window->show();
+  EXPECT_FALSE(alone.memoHas("和电脑下棋，不用连接"));
 }
 
 struct AddressCase {
