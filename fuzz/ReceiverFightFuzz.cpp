@@ -4,8 +4,10 @@
 // actions are cleared, as the local player's pass clears them before the other machine's next
 // turn, so that the same units move and fight again turn after turn until some die. The input
 // is the same as the plain receiver target's: a side byte, a read-size byte, then the stream.
-// Nothing may crash, read past a buffer or index outside the board or the rosters.
+// Nothing may crash, read past a buffer or index outside the board or the rosters, and after
+// every message the board and the rosters must still agree.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "battle/BoardGeometry.h"
 #include "battle/BoardPictures.h"
 #include "battle/NewGame.h"
+#include "battle/PeerTurnRules.h"
 #include "battle/ReceivedTurn.h"
 #include "battle/WordTable.h"
 #include "network/MessageAssembler.h"
@@ -75,24 +78,65 @@ void placeArmies(cizhen::BattleState& state) {
   state.siteGrid[5][9] = 22;
 }
 
-// The receiver of one read, and after every turn-end message the local pass's reset of the
-// turn actions.
+// The board and the rosters tell the same story: every unit on the board has its roster slot,
+// which places it on that cell, no slot stands on two cells, and every unit in a roster stands
+// on its cell. A message that could leave a ghost on the board or a unit off it breaks this.
+bool boardAgreesWithRosters(const cizhen::BattleState& state) {
+  std::array<std::array<int, cizhen::kRedSlots>, 2> cellsOfSlot{};
+  for (int row = 0; row < cizhen::kRows; ++row)
+    for (int column = 0; column < cizhen::kColumns; ++column) {
+      const int unit = state.unitGrid[row][column];
+      for (cizhen::Side side : {cizhen::Side::Red, cizhen::Side::Blue}) {
+        if (!cizhen::isUnitOf(side, unit)) continue;
+        const cizhen::UnitRoster& roster = state.roster(side);
+        const int slot = cizhen::slotOf(unit);
+        if (!roster.isSlot(slot) || roster.wordIndex[slot] < 0 || roster.column[slot] != column || roster.row[slot] != row) return false;
+        if (++cellsOfSlot[side == cizhen::Side::Red][slot] > 1) return false;
+      }
+    }
+  for (cizhen::Side side : {cizhen::Side::Red, cizhen::Side::Blue}) {
+    const cizhen::UnitRoster& roster = state.roster(side);
+    for (int slot = 0; slot < roster.capacity; ++slot)
+      if (roster.wordIndex[slot] >= 0 && cellsOfSlot[side == cizhen::Side::Red][slot] != 1) return false;
+  }
+  return true;
+}
+
+// The receiver of one read, checking the board after every message; after every turn-end
+// message the local pass's reset of the turn actions and its hand-over, so that the next pass
+// of the other machine is taken too.
 class FightingTurns final : public cizhen::TurnReceiver {
  public:
   FightingTurns(cizhen::BattleContext& battle, cizhen::Side sender) : received_(battle, sender), state_(battle.state) {}
 
-  void map(const cizhen::MapRecord& map) override { received_.map(map); }
-  void move(const cizhen::MoveRecord& move) override { received_.move(move); }
-  void newUnit(const cizhen::NewUnitRecord& unit) override { received_.newUnit(unit); }
+  void map(const cizhen::MapRecord& map) override {
+    checked([&] { received_.map(map); });
+  }
+  void move(const cizhen::MoveRecord& move) override {
+    checked([&] { received_.move(move); });
+  }
+  void newUnit(const cizhen::NewUnitRecord& unit) override {
+    checked([&] { received_.newUnit(unit); });
+  }
   void turnEnd(const cizhen::TurnEndRecord& turnEnd) override {
-    received_.turnEnd(turnEnd);
+    checked([&] { received_.turnEnd(turnEnd); });
+    if (state_.peerTurn.open) return;  // refused
     for (cizhen::UnitRoster* roster : {&state_.redRoster, &state_.blueRoster}) roster->turnActions.fill(0);
+    ++state_.passCount;
+    cizhen::openPeerTurn(state_);
   }
   void chat(const QByteArray& cp936Text) override { received_.chat(cp936Text); }
   void dropped(const QString& why) override { received_.dropped(why); }
   void endOfRead(qsizetype droppedBytes) override { received_.endOfRead(droppedBytes); }
+  bool wantsMore() const override { return received_.wantsMore(); }
 
  private:
+  template <class Message>
+  void checked(Message message) {
+    message();
+    if (!boardAgreesWithRosters(state_)) std::abort();
+  }
+
   cizhen::ReceivedTurn received_;
   cizhen::BattleState& state_;
 };
@@ -106,6 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cizhen::BattleState state;
   cizhen::resetBattle(state, serverSide ? cizhen::Opponent::NetworkSecondMover : cizhen::Opponent::NetworkFirstMover);
   placeArmies(state);
+  cizhen::openPeerTurn(state);  // on either machine, the other's turn: its messages are taken
+  if (!boardAgreesWithRosters(state)) std::abort();
   static const cizhen::WordTable words = wordsWithLengths();
   cizhen::Canvas canvas = cizhen::Canvas::blind();
   cizhen::testing::SilentSound sound;
