@@ -20,6 +20,7 @@ class Silence final : public SoundPlayer, public Pause, public BattleWindowHooks
   void wait(int) override {}
   void setCaption(const QString&) override {}
   void appendNotice(const QString&) override {}
+  void reportFight(const FightReport&) override {}
   void requestClose() override {}
 };
 

@@ -170,10 +170,13 @@ void BattleWindow::received(const QByteArray& bytes, bool fromServerPeer) {
   // The opponent's clicks are replayed with their animations; a read that replays nothing
   // leaves the player's input alone.
   InputGate::Hold busy(gate_, InputGate::Drop::AfterLongHold);
+  // What a refused peer sent after the refusal, read before its connection closed, is not read.
+  if (peerRefused_) return;
   // The server's peer is the first mover, blue; the client's is red.
   ReceivedTurn turn(context_, fromServerPeer ? Side::Blue : Side::Red);
   receiveBytes(fromServerPeer ? fromServerPeer_ : fromClient_, bytes, turn);
   if (turn.refusedPeer()) {
+    peerRefused_ = true;
     appendNotice(QStringLiteral("对方的消息不合规则，已断开连接"));
     link_->dropPeer();
   }
@@ -184,6 +187,7 @@ void BattleWindow::received(const QByteArray& bytes, bool fromServerPeer) {
 void BattleWindow::forgetPartialMessages() {
   fromServerPeer_ = MessageAssembler();
   fromClient_ = MessageAssembler();
+  peerRefused_ = false;  // a new connection, or a new game: a new peer
 }
 
 void BattleWindow::peerChanged(bool joined) {

@@ -119,7 +119,8 @@ class BattleWindow final : public Form, private BattleWindowHooks {
   bool paintRequested_ = false;
   bool followingScreens_ = false;
   bool closeRequested_ = false;
-  bool peerGone_ = false;  // the opponent left a game under way: nothing more can happen in it
+  bool peerGone_ = false;     // the opponent left a game under way: nothing more can happen in it
+  bool peerRefused_ = false;  // the peer broke the rules: nothing more of it is read
   // Presses made while a handler animates, sleeps or plays the computer's turn are dropped.
   InputGate gate_{*this};
   // What the link and the window system bring in while a handler runs waits for its end.
