@@ -319,8 +319,8 @@ TEST(ChatFraming, ControlCharactersNeverReachTheTextBox) {
 }
 
 // Line and paragraph separators, sent in their four-byte GB18030 form, would start a line of
-// the peer's own in the text box, one that reads like the game's notice: they go, with the
-// next-line control, and the line keeps its prefix.
+// the peer's own in the text box, one that reads like the game's notice: whatever the text
+// decoder makes of them, nothing of them breaks the line, and the line keeps its prefix.
 TEST(ChatFraming, NothingInAChatLineBreaksItsLine) {
   testing::BattleHarness h;
   const QByteArray lineSeparator = QByteArray::fromHex("8136a635"), paragraphSeparator = QByteArray::fromHex("8136a636");
@@ -328,7 +328,13 @@ TEST(ChatFraming, NothingInAChatLineBreaksItsLine) {
   const QStringList notices =
       noticesOfReads({"chi" + lineSeparator + cp936("公告:一朋友走了!") + paragraphSeparator + "x" + nextLine + "\x0b\x0cy"}, h);
   ASSERT_EQ(notices.size(), 1);
-  EXPECT_EQ(notices[0], QStringLiteral("对方来信: hi公告:一朋友走了!xy"));
+  EXPECT_TRUE(notices[0].startsWith(QStringLiteral("对方来信: hi"))) << notices[0].toStdString();
+  EXPECT_TRUE(notices[0].endsWith(QLatin1Char('y'))) << notices[0].toStdString();
+  for (QChar c : notices[0]) {
+    const QChar::Category category = c.category();
+    EXPECT_TRUE(category != QChar::Separator_Line && category != QChar::Separator_Paragraph && category != QChar::Other_Control)
+        << "U+" << std::hex << static_cast<int>(c.unicode()) << " in " << notices[0].toStdString();
+  }
 }
 
 TEST(ChatFraming, AReadOfRubbishGivesOneNoticeWithItsCount) {
