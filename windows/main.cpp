@@ -7,6 +7,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/RandomSource.h"
+#include "platform/qt/ChineseTranslations.h"
 #include "platform/qt/FirstPaintReport.h"
 #include "platform/qt/GameStyle.h"
 #include "platform/qt/GuardedApplication.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   cizhen::GuardedApplication::setStyle(new cizhen::GameStyle);
   cizhen::installFontSubstitutions();
   cizhen::reportFirstPaintIfAsked(application);
+  cizhen::installChineseTranslations(application);
 
   // Qt's own options (-platform, -style, -session ...) are taken by the application first.
   const cizhen::CommandLine commandLine = cizhen::parseCommandLine(QCoreApplication::arguments());
