@@ -247,7 +247,8 @@ void Quiz::toggleMoreQuestions() {
 void Quiz::runAutoQuestions() {
   if (hasTooFewWords()) return;
   autoRan = 1;
-  for (int i = 1; i <= 10; ++i) {
+  stopRequested_ = false;
+  for (int i = 1; i <= 10 && !stopRequested_; ++i) {
     s_.page.clear();
     askRandomQuestion(drawWord());
     s_.page.append(kTwoBlanks);
@@ -256,6 +257,7 @@ void Quiz::runAutoQuestions() {
     s_.pause.wait(kAutoRunWaitMs);
     s_.page.append(cp936("第 ") + number(i) + cp936(" 题答案"));
     evaluate(0);
+    if (stopRequested_) break;
     s_.pause.wait(kAutoRunWaitMs);
   }
   answered = 1;

@@ -57,6 +57,9 @@ class Quiz {
   void toggleMoreQuestions();
   // "自动10题": ten random questions, each shown and then answered after a wait.
   void runAutoQuestions();
+  // Asked during the automatic run (from a wait): the run ends once the current question has
+  // its answer.
+  void stopAutoRun() { stopRequested_ = true; }
   // "列单词": the words of the table, then each word with its meaning.
   void listWords();
 
@@ -96,6 +99,7 @@ class Quiz {
   Side playerSide_ = Side::Blue;  // the side of the player the quiz promotes
   bool tiedToUnit_ = false;       // the question is about the word of a unit in unitSlot
   bool answerShown_ = false;      // the page shows the answer to the question asked last
+  bool stopRequested_ = false;    // the automatic run ends after the current question
   // The words whose answers this opening of the quiz has shown: asked again, they test nothing.
   std::bitset<WordTable::kSlots> answeredWords_;
   // The slots that hold both a word and a meaning, in slot order: questions and choices are

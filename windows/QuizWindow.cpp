@@ -56,13 +56,13 @@ void QuizWindow::buildControls() {
   const char* answers[] = {"Button3", "Button4", "Button5", "Button6"};
   for (int n = 1; n <= 4; ++n)
     button(answers[n - 1], {536, 176 + 36 * (n - 1), 41, 25}, QString::number(n), plain, [this, n] { answer(n); });
-  button("Button2", {528, 368, 57, 25}, QStringLiteral("EXIT"), plain, [this] { reject(); });
+  exit_ = button("Button2", {528, 368, 57, 25}, QStringLiteral("EXIT"), plain, [this] { reject(); });
   // Not among the buttons that rest during a wait: it is the one that works only then.
   continue_ = place(new QPushButton(QStringLiteral("继续 (N)"), this), "Continue", {520, 324, 73, 25}, plain);
   continue_->setEnabled(false);
   continue_->setFocusPolicy(Qt::NoFocus);
   connect(continue_, &QPushButton::clicked, this, &QuizWindow::continueNow);
-  gate_.setPassage([this](QObject* watched, QEvent* event) { return isContinueInput(watched, event); });
+  gate_.setPassage([this](QObject* watched, QEvent* event) { return isContinueInput(watched, event) || isStopInput(watched, event); });
 }
 
 void QuizWindow::beginQuiz() {
@@ -106,6 +106,7 @@ void QuizWindow::runBusy(Busy busy, int plannedMs, const std::function<void()>& 
     busyLeftMs_ = plannedMs;
     for (QPushButton* button : buttons_) button->setEnabled(false);
     continue_->setEnabled(canContinue());
+    exit_->setEnabled(busy == Busy::AutomaticRun);
     handler();
     busy_ = Busy::No;
     continue_->setEnabled(false);
@@ -136,17 +137,31 @@ bool isMouseInput(const QEvent* event) {
   const QEvent::Type type = event->type();
   return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
 }
+
+bool isEscapeKey(const QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+  return static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
 }  // namespace
+
+// A click comes to the window's native handle first, in window coordinates, then to the button
+// itself.
+bool QuizWindow::isClickOn(const QPushButton* button, QObject* watched, QEvent* event) const {
+  if (!isMouseInput(event)) return false;
+  if (watched == button) return true;
+  return watched == static_cast<QObject*>(windowHandle()) &&
+         button->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+}
 
 bool QuizWindow::isContinueInput(QObject* watched, QEvent* event) const {
   if (!canContinue()) return false;
-  if (isContinueKey(event)) return true;
-  if (!isMouseInput(event)) return false;
-  // A click comes to the window's native handle first, in window coordinates, then to the
-  // button itself.
-  if (watched == continue_) return true;
-  return watched == static_cast<QObject*>(windowHandle()) &&
-         continue_->geometry().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+  return isContinueKey(event) || isClickOn(continue_, watched, event);
+}
+
+bool QuizWindow::isStopInput(QObject* watched, QEvent* event) const {
+  if (busy_ != Busy::AutomaticRun) return false;
+  return isEscapeKey(event) || isClickOn(exit_, watched, event);
 }
 
 void QuizWindow::keyPressEvent(QKeyEvent* event) {
@@ -171,18 +186,34 @@ void QuizWindow::showBusyCaption() {
                                              : QStringLiteral("%1 秒后出下一题").arg(seconds);
   if (canContinue()) wait += QStringLiteral("（按“继续”或 N 键马上出）");
   QString caption = kTitle + QStringLiteral("  ") + wait;
-  if (closeWhenIdle_) caption += QStringLiteral("  本轮结束后关闭");
+  if (closeWhenIdle_) caption += busy_ == Busy::AutomaticRun ? QStringLiteral("  本题答完后关闭") : QStringLiteral("  本轮结束后关闭");
   setWindowTitle(caption);
 }
 
 void QuizWindow::closeEvent(QCloseEvent* event) {
   if (isBusy()) {
     event->ignore();
-    closeWhenIdle_ = true;
-    showBusyCaption();  // said at once, not at the next second
+    closeWhenIdle();
     return;
   }
   Form::closeEvent(event);
+}
+
+void QuizWindow::reject() {
+  if (isBusy()) {
+    closeWhenIdle();
+    return;
+  }
+  Form::reject();
+}
+
+void QuizWindow::closeWhenIdle() {
+  closeWhenIdle_ = true;
+  showBusyCaption();  // said at once, not at the next second
+  if (busy_ == Busy::AutomaticRun) {
+    quiz_.stopAutoRun();
+    pause_.finishEarly();
+  }
 }
 
 void QuizWindow::clear() { Memo1->clear(); }

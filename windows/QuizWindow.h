@@ -55,6 +55,11 @@ class QuizWindow final : public Form, public QuizLink, private QuizPage {
   // The wait after an answer may be cut short now.
   bool canContinue() const;
 
+  // EXIT, Escape and the window's close: the window closes, after the wait under way. During
+  // the automatic run that wait ends at once and the run ends with the current question's
+  // answer, so that a press on "自动10题" by mistake costs no 200 seconds.
+  void reject() override;
+
  protected:
   // While a wait runs, a close request is taken note of and carried out when the wait is over.
   void closeEvent(QCloseEvent* event) override;
@@ -79,6 +84,11 @@ class QuizWindow final : public Form, public QuizLink, private QuizPage {
   // The only input the gate lets through during a wait: a click on "继续" or the N key, while
   // the wait may be cut short.
   bool isContinueInput(QObject* watched, QEvent* event) const;
+  // During the automatic run the gate lets EXIT and Escape through as well.
+  bool isStopInput(QObject* watched, QEvent* event) const;
+  bool isClickOn(const QPushButton* button, QObject* watched, QEvent* event) const;
+  // The close asked for while busy: noted, said in the caption, and the automatic run stopped.
+  void closeWhenIdle();
 
   const GameOptions& startOptions_;
   Notices* notices_;
@@ -91,6 +101,7 @@ class QuizWindow final : public Form, public QuizLink, private QuizPage {
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* moreQuestions_ = nullptr;  // "多出题", shown pressed while the mode is on
   QPushButton* continue_ = nullptr;       // "继续": rests but during a wait it may end
+  QPushButton* exit_ = nullptr;           // "EXIT": also ends the automatic run
   QList<QPushButton*> buttons_;           // the buttons that rest during every wait
 };
 using TForm6 = QuizWindow;

@@ -241,6 +241,31 @@ TEST_F(QuizTest, AfterTheAutomaticRunAnswersAndMoreQuestionsAreRefused) {
   EXPECT_EQ(h.state.blueRoster.rank[2], 1);
 }
 
+// A stop asked for while the third question waits for its answer: that answer is shown, no
+// fourth question is asked, and the answers stay refused as after a whole run.
+TEST_F(QuizTest, AStopEndsTheAutomaticRunAfterTheCurrentQuestion) {
+  struct StoppingPause final : Pause {
+    Quiz* quiz = nullptr;
+    int calls = 0;
+    void wait(int) override {
+      if (++calls == 5) quiz->stopAutoRun();  // the third question's first wait
+    }
+  } pause;
+  Quiz stopping({h.words, h.state, *h.random, pause, page});
+  pause.quiz = &stopping;
+  stopping.openQuiz(Opponent::Computer);
+  stopping.runAutoQuestions();
+  EXPECT_TRUE(page.has("第 3 题答案"));
+  EXPECT_FALSE(page.has("上为第 4 题"));
+  EXPECT_EQ(pause.calls, 5);  // its answer is not waited on
+  stopping.answer(1);
+  EXPECT_EQ(page.lines.back(), cp936(" 不能再选！！！"));
+  // The next run goes on to its end again.
+  pause.calls = -100;
+  stopping.runAutoQuestions();
+  EXPECT_TRUE(page.has("第 10 题答案"));
+}
+
 TEST_F(QuizTest, TheWordListShowsAllFiftySlots) {
   open();
   const int asked = quiz.questionWord, right = quiz.rightChoice;

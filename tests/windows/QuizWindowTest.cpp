@@ -200,23 +200,59 @@ TEST(QuizWindow, ANetworkGameKeepsItsWaits) {
   EXPECT_FALSE(captionDuring.contains(QStringLiteral("继续"))) << captionDuring.toStdString();
 }
 
-TEST_F(QuizWaitTest, ACloseDuringTheAutomaticRunIsSaidAtOnceAndDoneAtTheEnd) {
-  window.waits().setTimeScale(0.001);
+// A press on "自动10题" by mistake: EXIT, Escape or the window's close, pressed while the run
+// waits, end it once the current question has its answer, and the window closes.
+class QuizStopTest : public QuizWaitTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuizStopTest, ACloseDuringTheAutomaticRunEndsItAfterTheCurrentQuestion) {
+  const std::string how = GetParam();
+  window.waits().setTimeScale(1.0);  // a whole run would take 200 s; the test gives it 20
   QString captionBefore, captionAfter;
   bool visibleAfterClose = false;
   QTimer::singleShot(20, &window, [&] {
     captionBefore = window.windowTitle();
-    window.close();
+    if (how == "exit")
+      QTest::mouseClick(button(2), Qt::LeftButton);
+    else if (how == "escape")
+      QTest::keyClick(keyTarget(), Qt::Key_Escape);
+    else
+      window.close();
     visibleAfterClose = window.isVisible();
     captionAfter = window.windowTitle();
   });
+  QTimer::singleShot(20000, &window, [&] { window.quiz().stopAutoRun(); });  // a run that goes on fails below
+  QElapsedTimer clock;
+  clock.start();
   QTest::mouseClick(button(7), Qt::LeftButton);  // 自动10题: returns when the run is over
+  EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_TRUE(captionBefore.contains(QStringLiteral("自动10题进行中，还剩"))) << captionBefore.toStdString();
   EXPECT_TRUE(visibleAfterClose);
-  EXPECT_TRUE(captionAfter.contains(QStringLiteral("本轮结束后关闭"))) << captionAfter.toStdString();
-  EXPECT_TRUE(memo().contains(QStringLiteral("第 10 题答案")));  // the run went to its end
+  EXPECT_TRUE(captionAfter.contains(QStringLiteral("本题答完后关闭"))) << captionAfter.toStdString();
+  EXPECT_TRUE(memo().contains(QStringLiteral("第 1 题答案"))) << memo().toStdString();
+  EXPECT_FALSE(memo().contains(QStringLiteral("上为第 2 题"))) << memo().toStdString();
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.isBusy());
+  EXPECT_EQ(window.quiz().autoRan, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, QuizStopTest, ::testing::Values("exit", "escape", "close"));
+
+// During the run the other buttons stay dropped: an answer pressed then answers nothing.
+TEST_F(QuizWaitTest, OnlyExitActsDuringTheAutomaticRun) {
+  window.waits().setTimeScale(0.001);
+  bool answerEnabled = true, exitEnabled = false;
+  QTimer::singleShot(10, &window, [&] {
+    answerEnabled = answerButton(1)->isEnabled();
+    exitEnabled = button(2)->isEnabled();
+    QTest::mouseClick(button(8), Qt::LeftButton);  // 列单词
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+  });
+  QTest::mouseClick(button(7), Qt::LeftButton);
+  EXPECT_FALSE(answerEnabled);
+  EXPECT_TRUE(exitEnabled);
+  EXPECT_TRUE(memo().contains(QStringLiteral("第 10 题答案")));  // the run went to its end
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(button(2)->isEnabled() && answerButton(1)->isEnabled());
 }
 
 TEST(QuizWindow, WithTooFewWordsItSaysSoAndCloses) {
