@@ -14,6 +14,11 @@ class Voice {
   // player when the word cannot be spoken and the player has not been told so yet; empty
   // otherwise, also while speaking is switched off.
   virtual QString speak(const QByteArray& word) = 0;
+  // Asked at start-up, before any word: the same notice as `speak` gives when no word can be
+  // spoken (no sound device, no English voice), so that the player hears of it at once and
+  // only once. Empty when words can be spoken or the player was told already; switched off
+  // or not, since the player may switch it on later.
+  virtual QString takeProblem() = 0;
   // The player's switch: a voice switched off speaks nothing and says nothing.
   virtual void setEnabled(bool enabled) = 0;
   virtual bool isEnabled() const = 0;

@@ -41,6 +41,15 @@ QString ModuleVoice::speak(const QByteArray& word) {
     module->voice().setEnabled(enabled_);
     return module->voice().speak(word);
   }
+  return missingModule();
+}
+
+QString ModuleVoice::takeProblem() {
+  if (SoundModule* module = loader_.module()) return module->voice().takeProblem();
+  return missingModule();
+}
+
+QString ModuleVoice::missingModule() {
   if (told_) return {};
   told_ = true;
   return QStringLiteral("没有声音模块，不能读单词");

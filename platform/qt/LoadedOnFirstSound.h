@@ -48,10 +48,14 @@ class ModuleVoice final : public Voice {
  public:
   explicit ModuleVoice(SoundModuleLoader& loader) : loader_(loader) {}
   QString speak(const QByteArray& word) override;
+  // Loads the module: the device can only be asked through it.
+  QString takeProblem() override;
   void setEnabled(bool enabled) override;
   bool isEnabled() const override { return enabled_; }
 
  private:
+  QString missingModule();
+
   SoundModuleLoader& loader_;
   bool enabled_ = true;
   bool told_ = false;  // the player heard once that there is no voice

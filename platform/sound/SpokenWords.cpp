@@ -27,13 +27,16 @@ QString SpokenWords::problem() {
   return {};
 }
 
+QString SpokenWords::takeProblem() {
+  const QString why = problem();
+  if (why.isEmpty() || told_) return {};
+  told_ = true;
+  return why;
+}
+
 QString SpokenWords::speak(const QByteArray& word) {
   if (!enabled_ || word.isEmpty()) return {};
-  if (const QString why = problem(); !why.isEmpty()) {
-    if (told_) return {};
-    told_ = true;
-    return why;
-  }
+  if (!problem().isEmpty()) return takeProblem();
   const quint64 request = ++latest_;
   if (const auto known = made_.constFind(word); known != made_.constEnd()) {
     player_.playFile(*known);

@@ -26,6 +26,7 @@ class SpokenWords final : public QObject, public Voice {
   bool isEnabled() const override { return enabled_; }
 
   QString speak(const QByteArray& word) override;
+  QString takeProblem() override;
 
  private:
   QString problem();

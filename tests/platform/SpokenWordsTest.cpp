@@ -27,5 +27,19 @@ TEST(SpokenWords, WithoutASoundDeviceThePlayerIsToldOnce) {
   EXPECT_TRUE(voice.speak("world").isEmpty());
 }
 
+// Asked at start-up, switched off or not: the notice then, and no second one at the first word.
+TEST(SpokenWords, TheProblemAskedAtStartIsNotSaidAgain) {
+  SpokenWords voice;
+  voice.setEnabled(false);
+  const QString atStart = voice.takeProblem();
+  if (QMediaDevices::audioOutputs().isEmpty())
+    EXPECT_EQ(atStart, QStringLiteral("没有声音设备，不能读单词"));
+  else
+    EXPECT_TRUE(atStart.isEmpty()) << atStart.toStdString();
+  voice.setEnabled(true);
+  EXPECT_TRUE(voice.takeProblem().isEmpty());
+  EXPECT_TRUE(voice.speak("hello").isEmpty());
+}
+
 }  // namespace
 }  // namespace cizhen

@@ -64,6 +64,7 @@ struct RecordingVoice final : Voice {
     spoken.append(word);
     return std::exchange(notice, QString());
   }
+  QString takeProblem() override { return std::exchange(notice, QString()); }
   void setEnabled(bool on) override { enabled = on; }
   bool isEnabled() const override { return enabled; }
 };
