@@ -13,7 +13,7 @@
 namespace cizhen {
 
 RulesWindow::RulesWindow(Notices& notices, QWidget* parent)
-    : Form(QStringLiteral("Form5"), QStringLiteral("词阵对弈5"), {585, 448}, parent), notices_(notices) {
+    : Form(QStringLiteral("Form5"), QStringLiteral("游戏规则 - 词阵对弈"), {585, 448}, parent), notices_(notices) {
   Memo1 = place(new QPlainTextEdit(this), "Memo1", {8, 8, 457, 401}, {gameFontPixels(QStringLiteral("宋体"), 16), {}});
   Memo1->setReadOnly(true);
   auto* Button1 = place(new QPushButton(QStringLiteral("帮助按钮"), this), "Button1", {488, 104, 75, 25},

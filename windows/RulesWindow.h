@@ -1,5 +1,6 @@
 #pragma once
-// The rules window: "帮助按钮" loads "help.txt" into the text box.
+// The rules window: the rules from "help.txt" in the text box as it opens; "帮助按钮" loads them
+// again (after a change of folder, the file of the word list's folder).
 
 #include "platform/qt/Form.h"
 
@@ -14,6 +15,7 @@ class RulesWindow final : public Form {
  public:
   explicit RulesWindow(Notices& notices, QWidget* parent = nullptr);
 
+  void FormActivate() override { showRules(); }
   void Button1Click() { showRules(); }
   // The rules text in the text box, or a message box when it cannot be read.
   void showRules();

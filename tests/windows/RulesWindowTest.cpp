@@ -44,6 +44,18 @@ TEST_F(RulesWindowTest, ShowsTheFileLineByLine) {
   EXPECT_TRUE(notices.messages.isEmpty());
 }
 
+// The rules are there as the window opens; the button still loads them again.
+TEST_F(RulesWindowTest, OpeningShowsTheRules) {
+  folder.write(QStringLiteral("help.txt"), cp936("规则一\n"));
+  window.show();
+  EXPECT_EQ(shown(), QStringLiteral("规则一"));
+  window.hide();
+  folder.write(QStringLiteral("help.txt"), cp936("规则二\n"));
+  window.show();
+  EXPECT_EQ(shown(), QStringLiteral("规则二"));
+  EXPECT_TRUE(notices.messages.isEmpty());
+}
+
 TEST_F(RulesWindowTest, PressingAgainReloadsInsteadOfAppending) {
   folder.write(QStringLiteral("help.txt"), "one\n");
   pressHelp();
