@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 #include "battle/GameOptions.h"
 #include "platform/Cp936.h"
@@ -53,6 +55,9 @@ WordListWindow::WordListWindow(WordsInPlay& words, const GameOptions& startOptio
   place(new QLabel(QStringLiteral("单词起始数"), this), "Label2", {504, 112, 80, 16}, {gameFontPixels(song, 13), {}});
   MaskEdit1 = place(new QLineEdit(QStringLiteral("1"), this), "MaskEdit1", {512, 136, 57, 21}, {gameFontPixels(song, 13), {}});
   MaskEdit1->setMaxLength(5);
+  // The start number the next import takes, said at once when "定起始数" takes a new one.
+  startNumberShown_ = place(new QLabel(this), "StartNumberShown", {584, 76, 177, 16}, {gameFontPixels(song, 13), QColor(0, 128, 0)});
+  showStartNumber();
 
   QFont bold = gameFontPixels(song, 13);
   bold.setBold(true);
@@ -72,6 +77,31 @@ WordListWindow::WordListWindow(WordsInPlay& words, const GameOptions& startOptio
     auto* button = place(new QPushButton(QString::fromUtf8(entry.caption), this), entry.name, entry.geometry, {entry.font, {}});
     connect(button, &QPushButton::clicked, this, entry.handler);
   }
+}
+
+void WordListWindow::beginOpening() {
+  resetSwitches();
+  Memo1->setPlaceholderText(hint());
+  Memo1->setPlainText(std::exchange(nextPage_, QString()));
+  Memo2->clear();
+}
+
+QString WordListWindow::hint() const {
+  QStringList lines{QStringLiteral("怎样选词表："),
+                    QStringLiteral("  按右边的“新的单词”，在对话框里选一个词表文件，"),
+                    QStringLiteral("  或在开始窗口的 File → 随带词表 里按名字选。"),
+                    QString(),
+                    QStringLiteral("从第几个词起："),
+                    QStringLiteral("  在“单词起始数”里填数，按“定起始数”，"),
+                    QStringLiteral("  再按“新的单词”。填 0 是把整个文件列出来。"),
+                    QString(),
+                    QStringLiteral("只要难词：先按“难词”，再按“新的单词”。")};
+  if (words_.list) lines << QString() << QStringLiteral("现在的") + describeWordList(*words_.list);
+  return lines.join(QLatin1Char('\n'));
+}
+
+void WordListWindow::showStartNumber() {
+  startNumberShown_->setText(startNumber_ == 0 ? QStringLiteral("起始数：0（列出全文）") : QStringLiteral("起始数：%1").arg(startNumber_));
 }
 
 void WordListWindow::resetSwitches() {
@@ -96,7 +126,7 @@ void WordListWindow::importChosenFile() {
   }
   fill(Memo1, outcome.result->lineList);
   fill(Memo2, outcome.result->tableList);
-  remember(*path, *outcome.result);
+  remember(*path, *outcome.result, startNumber_, hardWordToggle_ % 2 != 0);
   if (gameWords_) {
     gameWords_->imported(*path, today_(), startOptions_.fontChoice);
     if (gameWords_->isBook(*path) && outcome.result->slotsWritten < WordTable::kSlots)
@@ -110,13 +140,28 @@ void WordListWindow::importChosenFile() {
 }
 
 // An import that filled the table is the one the next start-up repeats.
-void WordListWindow::remember(const QString& path, const ImportResult& result) {
-  if (startNumber_ < 1 || result.slotsWritten == 0) return;
-  const bool hard = hardWordToggle_ % 2 != 0;
+void WordListWindow::remember(const QString& path, const ImportResult& result, int startNumber, bool hard) {
+  if (startNumber < 1 || result.slotsWritten == 0) return;
   // The book is practised for a while; the list behind it is the one the next start-up loads.
-  if (!gameWords_ || !gameWords_->isBook(path)) rememberImport({path, startNumber_, hard});
+  if (!gameWords_ || !gameWords_->isBook(path)) rememberImport({path, startNumber, hard});
   tellSettingsProblem(notices_);
-  words_.list = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber_, hard, result.slotsWritten};
+  words_.list = LoadedWordList{QFileInfo(path).absoluteFilePath(), result.title, startNumber, hard, result.slotsWritten};
+}
+
+QString WordListWindow::importShippedList(const QString& path) {
+  const int startNumber = std::max(startNumber_, 1);
+  const ImportOptions options{startNumber, 0, 0, startOptions_.fontChoice};
+  if (gameWords_) gameWords_->beforeImport();
+  // A copy is filled first: a list with no word from that number on leaves the table as it was.
+  WordTable filled = words_.table;
+  const WordFileImport outcome = runWordFileImport(path, options, filled, QDir::temp());
+  if (!outcome.result) return refusalNotice(outcome.refusal, path);
+  const QString title = fromCp936(outcome.result->title).trimmed();
+  if (outcome.result->slotsWritten == 0) return QStringLiteral("%1 从第 %2 词起没有单词，词表没有换").arg(title).arg(startNumber);
+  words_.table = filled;
+  remember(path, *outcome.result, startNumber, false);
+  if (gameWords_) gameWords_->imported(path, today_(), startOptions_.fontChoice);
+  return QStringLiteral("已换成随带的词表：%1").arg(title);
 }
 
 void WordListWindow::useGameWords(GameWords& words, std::function<QDate()> today) {
@@ -126,8 +171,6 @@ void WordListWindow::useGameWords(GameWords& words, std::function<QDate()> today
 
 void WordListWindow::showMissedWords(const MissedWordsBook& book) {
   chooser_.suggest(book.path());
-  Memo1->clear();
-  Memo2->clear();
   QStringList lines{QStringLiteral("错词本：%1").arg(book.path()), QStringLiteral("导入：按“难词”，再按“新的单词”，在对话框里选这个文件"),
                     QString()};
   const MissedWordsBook::Contents contents = book.contents();
@@ -139,7 +182,7 @@ void WordListWindow::showMissedWords(const MissedWordsBook& book) {
     lines += {QStringLiteral("（这个错词本没有打开，原样留着）"), contents.problem};
   else if (number == 0)
     lines.append(QStringLiteral("（还没有答错的词）"));
-  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  nextPage_ = lines.join(QLatin1Char('\n'));
   showModal();
 }
 
@@ -150,6 +193,7 @@ void WordListWindow::takeStartNumber() {
     return;
   }
   startNumber_ = *value;
+  showStartNumber();
 }
 
 // A text box is filled in one go: appending line by line is slow for long lists.

@@ -9,6 +9,7 @@
 #include "vocabulary/WordImport.h"
 #include "vocabulary/WordsInPlay.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -30,6 +31,10 @@ class WordListWindow final : public Form {
   // Opens the window on the book of missed words: its words listed, and the file dialog of
   // "新的单词" opening on the book, so one click imports it.
   void showMissedWords(const MissedWordsBook& book);
+  // A shipped list chosen by its title: imported into the table from the start number (from
+  // the first word in list mode), no side file written, and kept for the next start-up as an
+  // import of the window is. Returns the line that tells the player what happened.
+  QString importShippedList(const QString& path);
 
   // The learner's memory behind the table: the book of missed words is then practised with
   // the list behind it, and an import puts back the imported words a game by memory replaced.
@@ -37,13 +42,15 @@ class WordListWindow final : public Form {
   void useGameWords(GameWords& words, std::function<QDate()> today);
 
   // The handlers of the window's events and buttons.
-  void FormActivate() override { resetSwitches(); }
+  void FormActivate() override { beginOpening(); }
   void Button1Click() { importChosenFile(); }
   void Button2Click() { takeStartNumber(); }
   void Button4Click() { toggleSave(); }
   void Button5Click() { toggleHardWords(); }
 
-  // Each opening starts with "save" and "难词" off.
+  // Each opening starts with "save" and "难词" off, and with empty boxes that say what to do;
+  // the book of missed words opens with its page.
+  void beginOpening();
   void resetSwitches();
   // "新的单词": the file the player chooses is imported into the table and listed.
   void importChosenFile();
@@ -61,7 +68,9 @@ class WordListWindow final : public Form {
 
  private:
   void fill(QPlainTextEdit* memo, const QList<QByteArray>& lines);
-  void remember(const QString& path, const ImportResult& result);
+  void remember(const QString& path, const ImportResult& result, int startNumber, bool hard);
+  void showStartNumber();
+  QString hint() const;
 
   WordsInPlay& words_;
   const GameOptions& startOptions_;
@@ -72,9 +81,11 @@ class WordListWindow final : public Form {
   int hardWordToggle_ = 0;
   GameWords* gameWords_ = nullptr;
   std::function<QDate()> today_;
+  QString nextPage_;  // what the next opening shows in the line box instead of the hint
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
   QLineEdit* MaskEdit1 = nullptr;
+  QLabel* startNumberShown_ = nullptr;
 };
 using TForm3 = WordListWindow;
 

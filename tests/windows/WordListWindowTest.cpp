@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,6 +91,34 @@ TEST_F(WordListWindowTest, AnInvalidStartNumberKeepsTheOldOneAndShowsTheErrorBox
   EXPECT_EQ(notices.errors.size(), 1);
   setStartNumber(QStringLiteral("-4"));
   EXPECT_EQ(window.startNumber(), -4);
+}
+
+// "定起始数" says at once which number the next import starts from.
+TEST_F(WordListWindowTest, TheStartNumberTakenIsShownAtOnce) {
+  auto shown = [&] { return window.findChild<QLabel*>(QStringLiteral("StartNumberShown"))->text(); };
+  EXPECT_EQ(shown(), QStringLiteral("起始数：1"));
+  setStartNumber(QStringLiteral("51"));
+  EXPECT_EQ(shown(), QStringLiteral("起始数：51"));
+  setStartNumber(QStringLiteral("x"));
+  EXPECT_EQ(shown(), QStringLiteral("起始数：51"));
+  setStartNumber(QStringLiteral("0"));
+  EXPECT_EQ(shown(), QStringLiteral("起始数：0（列出全文）"));
+}
+
+// Each opening starts with empty boxes whose hint says what to do, whatever the last opening
+// showed (an import, the book of missed words).
+TEST_F(WordListWindowTest, EveryOpeningStartsCleanWithTheHint) {
+  EXPECT_TRUE(window.lineListBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.lineListBox()->placeholderText().contains(QStringLiteral("新的单词")))
+      << window.lineListBox()->placeholderText().toStdString();
+  importFile(wordsPath);
+  ASSERT_FALSE(window.lineListBox()->toPlainText().isEmpty());
+  window.hide();
+  window.show();
+  EXPECT_TRUE(window.lineListBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.tableListBox()->toPlainText().isEmpty());
+  EXPECT_TRUE(window.lineListBox()->placeholderText().contains(QStringLiteral("现在的词表：标题（第 1 词起，导入 2 词）")))
+      << window.lineListBox()->placeholderText().toStdString();
 }
 
 // Side files the player wrote earlier survive every import that does not write them.
@@ -273,6 +302,27 @@ TEST_F(WordListWindowTest, CharactersOutsideGb2312AreNamedInOneNoticeAfterTheImp
   EXPECT_EQ(window.table().meaning[3], cp936("v. 烤（?包）"));
   ASSERT_TRUE(inPlay.list.has_value());
   EXPECT_EQ(inPlay.list->title, cp936("厨房里的词"));
+}
+
+// A list chosen by its title from the start window: imported from the start number without the
+// dialog and without side files; one with no word from there on changes nothing.
+TEST_F(WordListWindowTest, AShippedListIsImportedFromTheStartNumber) {
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) words.write(QString::fromLatin1(name), "earlier");
+  const QString three =
+      words.write(QStringLiteral("three.txt"), wordFile("三个词", {{" sun", "n. 太阳"}, {" sea", "n. 海"}, {" sky", "n. 天"}}));
+  setStartNumber(QStringLiteral("2"));
+  EXPECT_EQ(window.importShippedList(three), QStringLiteral("已换成随带的词表：三个词"));
+  EXPECT_EQ(window.table().word[0], "sea");
+  ASSERT_TRUE(inPlay.list);
+  EXPECT_EQ(inPlay.list->startNumber, 2);
+  setStartNumber(QStringLiteral("9"));
+  EXPECT_EQ(window.importShippedList(three), QStringLiteral("三个词 从第 9 词起没有单词，词表没有换"));
+  EXPECT_EQ(window.table().word[0], "sea");
+  setStartNumber(QStringLiteral("0"));  // list mode takes the list from its first word
+  window.importShippedList(three);
+  EXPECT_EQ(window.table().word[0], "sun");
+  for (const char* name : {kNumberedWordsFile, kNumberedMeaningsFile, kHardWordsFile}) EXPECT_EQ(sideFile(name), "earlier") << name;
+  EXPECT_TRUE(chooser.filters.isEmpty());  // no dialog
 }
 
 TEST_F(WordListWindowTest, FontChoiceOfTheStartWindowPicksTheSplit) {
