@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QMutex>
@@ -60,6 +61,43 @@ void installFontSubstitutions() {
   ResolvedFamilies& resolved = resolvedFamilies();
   QMutexLocker locker(&resolved.lock);
   resolved.families.clear();
+}
+
+namespace {
+
+// The kinds of the Chinese faces the substitutions above name, as a Chinese reader calls them.
+QString kindOfFace(const QString& family) {
+  struct Kind {
+    const char* family;
+    const char* kind;
+  };
+  const Kind kinds[] = {
+      {"AR PL KaitiM GB", "楷体"},     {"AR PL UKai CN", "楷体"},     {"AR PL SungtiL GB", "宋体"},    {"AR PL UMing CN", "明体"},
+      {"WenQuanYi Micro Hei", "黑体"}, {"WenQuanYi Zen Hei", "黑体"}, {"Droid Sans Fallback", "黑体"},
+  };
+  for (const Kind& entry : kinds)
+    if (family.compare(QLatin1String(entry.family), Qt::CaseInsensitive) == 0) return QString::fromUtf8(entry.kind);
+  return family;
+}
+
+// The first face, in the order the font asks for them, that is installed and writes Chinese:
+// the one its Chinese characters are drawn in.
+QString chineseFaceOf(const QString& name) {
+  QStringList candidates = QFont::substitutes(name);
+  candidates.prepend(name);
+  for (const QString& family : candidates)
+    if (QFontDatabase::hasFamily(family) && QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese)) return family;
+  return {};
+}
+
+}  // namespace
+
+QString drawnFontName(const QString& name) {
+  const QString face = chineseFaceOf(name);
+  // No face of the list writes Chinese: the characters come from whatever fontconfig falls
+  // back on, and only the name is said.
+  const QString kind = face.isEmpty() ? name : kindOfFace(face);
+  return kind == name ? name : QStringLiteral("%1（%2）").arg(name, kind);
 }
 
 int pointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }

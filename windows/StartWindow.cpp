@@ -1,6 +1,7 @@
 #include "windows/StartWindow.h"
 
 #include <QButtonGroup>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,10 +16,12 @@
 #include "platform/Notices.h"
 #include "platform/PlayerSettings.h"
 #include "platform/Voice.h"
+#include "platform/qt/AfterFirstPaint.h"
 #include "platform/qt/BoldLabel.h"
 #include "platform/qt/Controls.h"
 #include "shell/RememberedDifficulty.h"
 #include "vocabulary/MissedWordsBook.h"
+#include "vocabulary/ShippedWordLists.h"
 #include "vocabulary/WordsInPlay.h"
 #include "windows/AboutBox.h"
 #include "windows/BattleWindow.h"
@@ -62,8 +65,10 @@ void StartWindow::buildMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   QMenu* File1 = MainMenu1->addMenu(QStringLiteral("File"));
   File1->setObjectName(QStringLiteral("File1"));
-  File1->addAction(QStringLiteral("选新单词"), this, &StartWindow::N1Click)->setObjectName(QStringLiteral("N1"));
-  File1->addAction(QStringLiteral("新的游戏"), this, &StartWindow::N2Click)->setObjectName(QStringLiteral("N2"));
+  // The shortcuts a desktop program has for them, shown beside the entries.
+  File1->addAction(QStringLiteral("选新单词"), QKeySequence::Open, this, &StartWindow::N1Click)->setObjectName(QStringLiteral("N1"));
+  File1->addAction(QStringLiteral("新的游戏"), QKeySequence::New, this, &StartWindow::N2Click)->setObjectName(QStringLiteral("N2"));
+  buildShippedListsMenu(*File1);
   File1->addSeparator();
   voiceSwitch_ = File1->addAction(QStringLiteral("读单词"));
   voiceSwitch_->setObjectName(QStringLiteral("Voice1"));
@@ -75,11 +80,24 @@ void StartWindow::buildMenu() {
   File1->addAction(QStringLiteral("清空错词本"), this, &StartWindow::ClearMissedClick)->setObjectName(QStringLiteral("ClearMissed1"));
   File1->addAction(QStringLiteral("学习进度"), this, &StartWindow::ProgressClick)->setObjectName(QStringLiteral("Progress1"));
   File1->addSeparator();
-  File1->addAction(QStringLiteral("Exit"), this, &StartWindow::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
+  File1->addAction(QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &StartWindow::Exit1Click)
+      ->setObjectName(QStringLiteral("Exit1"));
   QMenu* Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
-  Help1->addAction(QStringLiteral("游戏规则"), this, &StartWindow::N3Click)->setObjectName(QStringLiteral("N3"));
+  Help1->addAction(QStringLiteral("游戏规则"), QKeySequence(Qt::Key_F1), this, &StartWindow::N3Click)->setObjectName(QStringLiteral("N3"));
   Help1->addAction(QStringLiteral("作者"), this, &StartWindow::N4Click)->setObjectName(QStringLiteral("N4"));
+}
+
+// The lists that ship with the game, by their titles: a learner looks for 初中英语词汇, not for
+// junior.txt.
+void StartWindow::buildShippedListsMenu(QMenu& file) {
+  QMenu* lists = file.addMenu(QStringLiteral("随带词表"));
+  lists->setObjectName(QStringLiteral("ShippedLists1"));
+  for (const ShippedWordList& list : shippedWordLists()) {
+    const QString path = list.path;
+    lists->addAction(list.title, this, [this, path] { chooseShippedList(path); })->setData(path);
+  }
+  lists->setEnabled(!lists->isEmpty());
 }
 
 void StartWindow::buildControls(QWidget* client) {
@@ -90,6 +108,10 @@ void StartWindow::buildControls(QWidget* client) {
   Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel3->setAlignment(Qt::AlignCenter);
   Edit5 = place(new QLineEdit(QStringLiteral("电闪雷鸣"), client), "Edit5", {208, 312, 65, 21}, look(11, kBlack));
+  // The way into a game that a newcomer sees first; File → 新的游戏 does the same.
+  auto* startGame = place(new QPushButton(QStringLiteral("开始游戏"), client), "StartGame", {400, 306, 161, 33}, look(18, kRed, true));
+  startGame->setToolTip(QStringLiteral("和对手下一局（Ctrl+N）"));
+  connect(startGame, &QPushButton::clicked, this, &StartWindow::openBattle);
 
   struct ButtonSpec {
     const char* name;
@@ -127,7 +149,7 @@ void StartWindow::buildControls(QWidget* client) {
                        .arg(kPracticeGoldPerAnswer)
                        .arg(kPointsPerSite));
   // The board font, named in itself under "字体".
-  fontName_ = place(new QLabel(client), "FontName", {480, 379, 97, 20}, look(13, kDarkGreen));
+  fontName_ = place(new QLabel(client), "FontName", {448, 379, 161, 20}, look(13, kDarkGreen));
   fontName_->setAlignment(Qt::AlignCenter);
   // The words the units will carry, so that two players can check they share a list.
   wordList_ = place(new QLabel(client), "WordList", {64, 160, 524, 22}, look(16, kDarkTeal));
@@ -145,6 +167,13 @@ void StartWindow::buildControls(QWidget* client) {
 
   StatusBar1 = place(new QStatusBar(client), "StatusBar1", {0, 400, 652, 29});
   StatusBar1->setSizeGripEnabled(false);
+  // Said once at start-up, and kept in sight: why no word will be read aloud.
+  soundNotice_ = new QLabel(StatusBar1);
+  soundNotice_->setObjectName(QStringLiteral("SoundNotice"));
+  soundNotice_->setFont(gameFontPixels(kHei, 12));
+  StatusBar1->addPermanentWidget(soundNotice_);
+  // Asking means loading the sound module, which the window need not wait for.
+  runAfterFirstPaint(*this, [this] { soundNotice_->setText(services_.voice.takeProblem()); });
 }
 
 void StartWindow::showEvent(QShowEvent* event) {
@@ -180,7 +209,7 @@ void StartWindow::chooseDifficulty(int difficulty) {
 void StartWindow::showChoices() {
   if (QAbstractButton* chosen = difficultyButtons_->button(options_.difficulty)) chosen->setChecked(true);
   const QString font = boardFontName(options_.fontChoice);
-  fontName_->setText(font);
+  fontName_->setText(drawnFontName(font));
   fontName_->setFont(gameFontPixels(font, 13));
 }
 
@@ -209,6 +238,11 @@ QString StartWindow::playerName() const { return Edit5->text(); }
 void StartWindow::openWordList() {
   windows_.all().wordList->showModal();
   wordNotice_->clear();
+  showWordList();
+}
+
+void StartWindow::chooseShippedList(const QString& path) {
+  wordNotice_->setText(windows_.all().wordList->importShippedList(path));
   showWordList();
 }
 
@@ -253,6 +287,13 @@ void StartWindow::switchVoice(bool on) {
 }
 
 void StartWindow::openMissedWords() {
+  if (const MissedWordsBook::Contents book = services_.missedWords.contents(); book.entries.isEmpty() && book.problem.isEmpty()) {
+    // Nothing to look at or to import: the player is told what the book is for instead. A book
+    // that could not be read opens, saying why.
+    services_.notices.messageBox(QStringLiteral("错词本里还没有词。测验里答错的词会记在这里，以后可以导入再练。"),
+                                 QStringLiteral("错词本"));
+    return;
+  }
   windows_.all().wordList->showMissedWords(services_.missedWords);
   wordNotice_->clear();
   showWordList();

@@ -12,6 +12,7 @@ class QAction;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QStatusBar;
 
 namespace cizhen {
@@ -73,12 +74,14 @@ class StartWindow final : public QMainWindow {
   void choosePractice();
   // "选新单词": the word-list window, then the list it left named here.
   void openWordList();
+  // "随带词表": a shipped list imported at once, by its title, and named here.
+  void chooseShippedList(const QString& path);
   void openBattle();
   void openRules();
   void openAbout();
   // "读单词": the voice on or off, kept for the next start.
   void switchVoice(bool on);
-  // "错词本": the book in the word-list window.
+  // "错词本": the book in the word-list window; an empty book is only said to be empty.
   void openMissedWords();
   // "清空错词本", after a question.
   void clearMissedWords();
@@ -98,6 +101,7 @@ class StartWindow final : public QMainWindow {
 
  private:
   void buildMenu();
+  void buildShippedListsMenu(QMenu& file);
   void buildControls(QWidget* client);
   void showStatus();
   // What the practice level changes, said when it is chosen or comes back at a start.
@@ -117,6 +121,7 @@ class StartWindow final : public QMainWindow {
   QLabel* wordList_ = nullptr;
   QLabel* wordNotice_ = nullptr;
   QLabel* dueWords_ = nullptr;
+  QLabel* soundNotice_ = nullptr;
   QAction* voiceSwitch_ = nullptr;
 };
 using TForm1 = StartWindow;

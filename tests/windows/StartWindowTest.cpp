@@ -123,8 +123,18 @@ TEST_F(StartWindowTest, MenuHasItsItemsInOrder) {
     items.append(menu->text());
     for (QAction* item : menu->menu()->actions()) items.append(item->text());
   }
-  EXPECT_EQ(items, QStringList({"File", "选新单词", "新的游戏", "", "读单词", "错词本", "清空错词本", "学习进度", "", "Exit", "Help",
-                                "游戏规则", "作者"}));
+  EXPECT_EQ(items, QStringList({"File", "选新单词", "新的游戏", "随带词表", "", "读单词", "错词本", "清空错词本", "学习进度", "", "Exit",
+                                "Help", "游戏规则", "作者"}));
+}
+
+// The shortcuts a desktop program has, shown in the menus beside their entries.
+TEST_F(StartWindowTest, TheMenuEntriesHaveTheirShortcuts) {
+  const struct {
+    const char* item;
+    const char* keys;
+  } shortcuts[] = {{"N1", "Ctrl+O"}, {"N2", "Ctrl+N"}, {"Exit1", "Ctrl+Q"}, {"N3", "F1"}};
+  for (const auto& entry : shortcuts)
+    EXPECT_EQ(menuItem(entry.item)->shortcut(), QKeySequence(QString::fromLatin1(entry.keys))) << entry.item;
 }
 
 TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowShows) {
@@ -140,12 +150,17 @@ TEST_F(StartWindowTest, WindowsAreCreatedWithTheirCaptionsAndOnlyTheStartWindowS
 
 TEST_F(StartWindowTest, TheChosenDifficultyLooksPressedAndTheFontIsNamed) {
   EXPECT_TRUE(button("Button2")->isChecked());  // 难度1 from the start
-  EXPECT_EQ(label("FontName"), QStringLiteral("华文行楷"));
+  // Named with the kind of face the packages of the game install for it.
+  EXPECT_EQ(label("FontName"), QStringLiteral("华文行楷（楷体）"));
   click("Button4");
   click("Button1");
   for (const char* name : {"Button2", "Button3", "Button4", "Button6"})
     EXPECT_EQ(button(name)->isChecked(), QByteArray(name) == "Button4") << name;
   EXPECT_EQ(label("FontName"), QStringLiteral("宋体"));
+  click("Button1");
+  EXPECT_EQ(label("FontName"), QStringLiteral("华文中宋（明体）"));
+  click("Button1");
+  EXPECT_EQ(label("FontName"), QStringLiteral("华文细黑（黑体）"));
   click("Button4");  // a second click on the chosen one leaves it chosen
   EXPECT_TRUE(button("Button4")->isChecked());
   click("Button6");
@@ -211,6 +226,14 @@ void whenModalShows(Check check) {
     }
   });
   poll->start(10);
+}
+
+// A newcomer starts a game from the button on the start window, as from File → 新的游戏.
+TEST_F(StartWindowTest, TheStartButtonOpensTheBattle) {
+  QWidget* opened = nullptr;
+  whenModalShows([&](QWidget* modal) { opened = modal; });
+  click("StartGame");
+  EXPECT_EQ(opened, static_cast<QWidget*>(program.windows().battle));
 }
 
 TEST_F(StartWindowTest, TheMissedWordsOpenInTheWordListWindowReadyToImport) {
@@ -355,6 +378,65 @@ TEST_F(StartWindowTest, ARefusedBookOfMissedWordsSaysWhy) {
     EXPECT_FALSE(shown.contains(QStringLiteral("还没有答错的词"))) << book.name;
   }
   QFile::remove(path);
+}
+
+TEST_F(StartWindowTest, AnEmptyBookOfMissedWordsIsSaidToBeEmpty) {
+  bool opened = false;
+  QTimer closer;  // a window opened by mistake is closed again, and the test fails below
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened = true;
+      modal->close();
+    }
+  });
+  closer.start(10);
+  menuItem("Missed1")->trigger();
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(notices.messages.size(), 1);
+  EXPECT_TRUE(notices.messages[0].text.contains(QStringLiteral("错词本里还没有词"))) << notices.messages[0].text.toStdString();
+  EXPECT_EQ(chooser.suggestion, QString());  // no dialog prepared on a file that is not there
+}
+
+// 随带词表 offers the shipped lists by title; one chosen fills the table at once, is named on
+// the start window and comes back at the next start.
+TEST_F(StartWindowTest, AShippedListIsChosenByItsTitle) {
+  QMenu* lists = start().findChild<QMenu*>(QStringLiteral("ShippedLists1"));
+  ASSERT_NE(lists, nullptr);
+  QStringList titles;
+  QAction* junior = nullptr;
+  for (QAction* item : lists->actions()) {
+    titles.append(item->text());
+    if (item->text() == QStringLiteral("初中英语词汇")) junior = item;
+  }
+  EXPECT_EQ(titles.mid(0, 4), QStringList({"小学英语词汇", "初中英语词汇", "高中英语词汇", "大学英语四级词汇"}));
+  ASSERT_NE(junior, nullptr);
+  const QByteArray firstPrimaryWord = program.windows().wordList->table().word[0];
+  junior->trigger();
+  EXPECT_EQ(label("WordList"), QStringLiteral("词表：初中英语词汇（第 1 词起，导入 50 词）"));
+  EXPECT_EQ(label("WordNotice"), QStringLiteral("已换成随带的词表：初中英语词汇"));
+  EXPECT_NE(program.windows().wordList->table().word[0], firstPrimaryWord);
+  EXPECT_TRUE(notices.messages.isEmpty());
+  ASSERT_TRUE(rememberedImport());
+  EXPECT_EQ(QFileInfo(rememberedImport()->path).fileName(), QStringLiteral("junior.txt"));
+}
+
+// Without a sound device the start window says so on its status line as it opens, and the
+// first word spoken says nothing more.
+TEST(StartWindowSound, TheMissingSoundDeviceIsSaidAtStart) {
+  FreshSettings fresh;
+  testing::RecordingNotices notices;
+  testing::ScriptedRandom random;
+  testing::RecordingSoundPlayer sound;
+  testing::ScriptedFileChooser chooser;
+  testing::RecordingVoice voice;
+  voice.notice = QStringLiteral("没有声音设备，不能读单词");
+  Program program({notices, random, sound, chooser, voice});
+  program.show();
+  // Said once the window has been painted.
+  auto* said = program.windows().start->findChild<QLabel*>(QStringLiteral("SoundNotice"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !said->text().isEmpty(); }, 10000)) << "no notice on the status line";
+  EXPECT_EQ(said->text(), QStringLiteral("没有声音设备，不能读单词"));
+  EXPECT_TRUE(voice.speak("cat").isEmpty());
 }
 
 TEST_F(StartWindowTest, EmptyingTheMissedWordsAsksFirst) {
