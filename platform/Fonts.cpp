@@ -47,14 +47,15 @@ void installFontSubstitutions() {
     QStringList families;
   };
   // The board shows English words, so each board font pairs a Latin face of its own style with
-  // a Chinese face: a brush (kai) style, a Times-like song, a heavy schoolbook ming, a narrow
-  // sans. The wide faces keep their look; a word line wider than its cell is drawn squeezed
+  // a Chinese face: a brush (kai) style, a Times-like song, a wide bookman with a ming, a narrow
+  // sans. (A schoolbook face for the ming drew the words much as the bold kai's Palatino does.)
+  // The wide faces keep their look; a word line wider than its cell is drawn squeezed
   // sideways to fit (the board's word lines), so no face has to be narrow.
   const Mapping mappings[] = {
       {"黑体", {"WenQuanYi Zen Hei"}},
       {"华文行楷", {"P052", "AR PL KaitiM GB", "WenQuanYi Zen Hei"}},
       {"宋体", {"Nimbus Roman", "AR PL SungtiL GB", "WenQuanYi Zen Hei"}},
-      {"华文中宋", {"C059", "AR PL UMing CN", "WenQuanYi Zen Hei"}},
+      {"华文中宋", {"URW Bookman", "AR PL UMing CN", "WenQuanYi Zen Hei"}},
       {"华文细黑", {"Nimbus Sans Narrow", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"}},
   };
   for (const Mapping& mapping : mappings) QFont::insertSubstitutions(QString::fromUtf8(mapping.name), mapping.families);
