@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace cizhen {
@@ -14,6 +15,9 @@ QTranslator* installChineseTranslations(QCoreApplication& application) {
     return nullptr;
   }
   QCoreApplication::installTranslator(translator);
+  // Qt's own texts that come from the locale rather than a translation: the file dialog's dates
+  // and its names of file types ("纯文本文档").
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   return translator;
 }
 

@@ -9,8 +9,9 @@ class QTranslator;
 namespace cizhen {
 
 // Loads Qt's Simplified Chinese translations into the application, before the first dialog
-// opens. Returns the translator, which the application owns, or nullptr when the translations
-// are not installed (the dialogs then stay English).
+// opens, and makes Chinese (China) the default locale. Returns the translator, which the
+// application owns, or nullptr when the translations are not installed (the dialogs then stay
+// English).
 QTranslator* installChineseTranslations(QCoreApplication& application);
 
 }  // namespace cizhen

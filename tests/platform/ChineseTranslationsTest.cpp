@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
@@ -23,7 +24,9 @@ class ChineseTranslationsTest : public ::testing::Test {
   ~ChineseTranslationsTest() override {
     QCoreApplication::removeTranslator(translator);
     delete translator;
+    QLocale::setDefault(locale);
   }
+  QLocale locale;  // the one before
   QTranslator* translator;
 };
 
@@ -42,6 +45,7 @@ TEST_F(ChineseTranslationsTest, TheFileDialogAndTheMessageBoxSpeakChinese) {
 
   QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+  EXPECT_EQ(QLocale().language(), QLocale::Chinese);  // the dialog's dates and file types
 }
 
 }  // namespace
