@@ -149,7 +149,7 @@ void StartWindow::buildControls(QWidget* client) {
                        .arg(kPracticeGoldPerAnswer)
                        .arg(kPointsPerSite));
   // The board font, named in itself under "字体".
-  fontName_ = place(new QLabel(client), "FontName", {448, 379, 161, 20}, look(13, kDarkGreen));
+  fontName_ = place(new QLabel(client), "FontName", {440, 378, 177, 22}, look(18, kDarkGreen));
   fontName_->setAlignment(Qt::AlignCenter);
   // The words the units will carry, so that two players can check they share a list.
   wordList_ = place(new QLabel(client), "WordList", {64, 160, 524, 22}, look(16, kDarkTeal));
@@ -171,6 +171,7 @@ void StartWindow::buildControls(QWidget* client) {
   soundNotice_ = new QLabel(StatusBar1);
   soundNotice_->setObjectName(QStringLiteral("SoundNotice"));
   soundNotice_->setFont(gameFontPixels(kHei, 12));
+  soundNotice_->setContentsMargins(0, 0, 8, 0);
   StatusBar1->addPermanentWidget(soundNotice_);
   // Asking means loading the sound module, which the window need not wait for.
   runAfterFirstPaint(*this, [this] { soundNotice_->setText(services_.voice.takeProblem()); });
@@ -210,7 +211,7 @@ void StartWindow::showChoices() {
   if (QAbstractButton* chosen = difficultyButtons_->button(options_.difficulty)) chosen->setChecked(true);
   const QString font = boardFontName(options_.fontChoice);
   fontName_->setText(drawnFontName(font));
-  fontName_->setFont(gameFontPixels(font, 13));
+  fontName_->setFont(gameFontPixels(font, 18));
 }
 
 void StartWindow::choosePractice() {
