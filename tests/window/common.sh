@@ -211,11 +211,22 @@ start_game() {
   cd "$(mktemp -d)"
   "$game" --seed "$1" &
   pid=$!
-  trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+  trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; [[ -z ${wm_pid:-} ]] || kill $wm_pid 2>/dev/null || true' EXIT
 }
 
-# The File menu of the start window, found on screen by its size.
-file_menu_size=120x158
+# The File menu's size: its entries with their shortcuts and the 随带词表 submenu's arrow.
+file_menu_size=181x158
+# start_window_manager: openbox on the X server, as a desktop has one: windows get their frames,
+# their places and the keyboard as the player meets them. Waits until it manages the screen;
+# ended when the script ends (with the game, when start_game comes after it).
+start_window_manager() {
+  openbox --sm-disable > /dev/null 2>&1 &
+  wm_pid=$!
+  trap 'kill $wm_pid 2>/dev/null || true' EXIT
+  wait_until "openbox to manage the screen" manages_the_screen
+}
+manages_the_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # choose_from_file_menu WINDOW KEY...: opens the File menu of the start window and picks an item
 # with the keys (Down Down Return: 新的游戏; Up Up Return: 学习进度; Up Return: Exit, the last
 # item).
@@ -242,7 +253,7 @@ import_words() {
   local wordlist dialog
   wordlist=$(wait_for_window --pid "$pid" --title 'WD词阵对弈' --size 763x432)
   click "$wordlist" 541 36                                            # 新的单词: the file dialog
-  dialog=$(wait_for_window --pid "$pid" --title Open)
+  dialog=$(wait_for_window --pid "$pid" --title 打开)                 # Qt's dialog, in Chinese
   xdotool type --delay 20 "$2"
   xdotool key Return
   wait_until_gone "$dialog" "the file dialog"
