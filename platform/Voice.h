@@ -7,6 +7,9 @@
 
 namespace cizhen {
 
+// What a voice says, once, on a machine without a sound device.
+inline constexpr char kNoSoundDevice[] = "没有声音设备，不能读单词";
+
 class Voice {
  public:
   virtual ~Voice() = default;

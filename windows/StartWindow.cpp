@@ -173,7 +173,7 @@ void StartWindow::buildControls(QWidget* client) {
   soundNotice_->setFont(gameFontPixels(kHei, 12));
   soundNotice_->setContentsMargins(0, 0, 8, 0);
   StatusBar1->addPermanentWidget(soundNotice_);
-  // Asking means loading the sound module, which the window need not wait for.
+  // Asked once the window is up, which the look for a sound server need not hold up.
   runAfterFirstPaint(*this, [this] { soundNotice_->setText(services_.voice.takeProblem()); });
 }
 

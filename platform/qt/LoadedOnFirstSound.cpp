@@ -4,6 +4,7 @@
 
 #include "platform/DataFiles.h"
 #include "platform/GameModules.h"
+#include "platform/SoundServer.h"
 
 namespace cizhen {
 
@@ -39,14 +40,17 @@ QString ModuleVoice::speak(const QByteArray& word) {
   if (!enabled_ || word.isEmpty()) return {};
   if (SoundModule* module = loader_.module()) {
     module->voice().setEnabled(enabled_);
-    return module->voice().speak(word);
+    const QString notice = module->voice().speak(word);
+    return toldNoDevice_ && notice == QString::fromUtf8(kNoSoundDevice) ? QString() : notice;
   }
   return missingModule();
 }
 
 QString ModuleVoice::takeProblem() {
-  if (SoundModule* module = loader_.module()) return module->voice().takeProblem();
-  return missingModule();
+  if (loader_.isLoaded()) return loader_.module()->voice().takeProblem();
+  if (toldNoDevice_ || findSoundServer() != SoundServer::Missing) return {};
+  toldNoDevice_ = true;
+  return QString::fromUtf8(kNoSoundDevice);
 }
 
 QString ModuleVoice::missingModule() {

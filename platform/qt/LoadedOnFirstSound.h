@@ -48,7 +48,9 @@ class ModuleVoice final : public Voice {
  public:
   explicit ModuleVoice(SoundModuleLoader& loader) : loader_(loader) {}
   QString speak(const QByteArray& word) override;
-  // Loads the module: the device can only be asked through it.
+  // Asked before the first sound: the module stays unloaded (the start window's memory and
+  // time are kept for what it shows), so only a missing sound server is told now; the module
+  // then says no more about it at the first word.
   QString takeProblem() override;
   void setEnabled(bool enabled) override;
   bool isEnabled() const override { return enabled_; }
@@ -58,7 +60,8 @@ class ModuleVoice final : public Voice {
 
   SoundModuleLoader& loader_;
   bool enabled_ = true;
-  bool told_ = false;  // the player heard once that there is no voice
+  bool told_ = false;          // the player heard once that there is no voice
+  bool toldNoDevice_ = false;  // the player heard before the first word that there is no device
 };
 
 }  // namespace cizhen

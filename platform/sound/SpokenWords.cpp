@@ -22,7 +22,7 @@ SpokenWords::~SpokenWords() {
 
 QString SpokenWords::problem() {
   if (!synthesis_->hasVoice()) return QStringLiteral("没有英语语音，不能读单词");
-  if (QMediaDevices::audioOutputs().isEmpty()) return QStringLiteral("没有声音设备，不能读单词");
+  if (QMediaDevices::audioOutputs().isEmpty()) return QString::fromUtf8(kNoSoundDevice);
   if (!folder_.isValid()) return QStringLiteral("没有地方放声音文件，不能读单词");
   return {};
 }

@@ -46,5 +46,24 @@ TEST(SoundModule, WithoutTheModuleTheGameIsSilentAndTheVoiceSaysSoOnce) {
   EXPECT_FALSE(loader.isLoaded());
 }
 
+// Asked at start-up with no sound server, the voice says so without loading the module, and
+// the module, loaded at the first word, says it no more.
+TEST(SoundModule, NoSoundServerIsToldAtStartWithoutLoadingTheModule) {
+  const QByteArray before = qgetenv("PULSE_SERVER");
+  qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+  SoundModuleLoader loader(QStringLiteral(CIZHEN_SOUND_MODULE));
+  ModuleVoice voice(loader);
+  EXPECT_EQ(voice.takeProblem(), QStringLiteral("没有声音设备，不能读单词"));
+  EXPECT_FALSE(loader.isLoaded());
+  EXPECT_TRUE(voice.takeProblem().isEmpty());
+  const QString atFirstWord = voice.speak("hello");
+  EXPECT_TRUE(atFirstWord.isEmpty()) << atFirstWord.toStdString();
+  EXPECT_TRUE(loader.isLoaded());
+  if (before.isNull())
+    qunsetenv("PULSE_SERVER");
+  else
+    qputenv("PULSE_SERVER", before);
+}
+
 }  // namespace
 }  // namespace cizhen
