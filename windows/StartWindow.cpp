@@ -109,7 +109,7 @@ void StartWindow::buildControls(QWidget* client) {
   Panel3->setAlignment(Qt::AlignCenter);
   Edit5 = place(new QLineEdit(QStringLiteral("电闪雷鸣"), client), "Edit5", {208, 312, 65, 21}, look(11, kBlack));
   // The way into a game that a newcomer sees first; File → 新的游戏 does the same.
-  auto* startGame = place(new QPushButton(QStringLiteral("开始游戏"), client), "StartGame", {400, 306, 161, 33}, look(18, kRed, true));
+  auto* startGame = place(new QPushButton(QStringLiteral("开始游戏"), client), "StartGame", {440, 306, 161, 33}, look(18, kRed, true));
   startGame->setToolTip(QStringLiteral("和对手下一局（Ctrl+N）"));
   connect(startGame, &QPushButton::clicked, this, &StartWindow::openBattle);
 
