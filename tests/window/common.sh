@@ -215,7 +215,7 @@ start_game() {
 }
 
 # The File menu's size: its entries with their shortcuts and the 随带词表 submenu's arrow.
-file_menu_size=181x158
+file_menu_size=181x180
 # start_window_manager: openbox on the X server, as a desktop has one: windows get their frames,
 # their places and the keyboard as the player meets them. Waits until it manages the screen;
 # ended when the script ends (with the game, when start_game comes after it).

@@ -42,6 +42,6 @@ wait_until_gone "$dialog" "the file dialog"
 xdotool key Escape
 wait_until_gone "$wordlist" "the word-list window"
 
-click "$start" 480 342                                               # 开始游戏
+click "$start" 520 342                                               # 开始游戏
 battle=$(wait_for_window --pid $pid --title 'WD词阵对弈' --size 800x625)
 looks_like first-start-battle "$battle" "${address_box[@]}"         # the junior list's words
