@@ -17,7 +17,8 @@ struct ShippedWordList {
 // school up (`schoolOrder`: file names without ".txt"), then the others by file name. Empty
 // when the folder is missing.
 std::vector<ShippedWordList> shippedWordLists(const QStringList& schoolOrder = {QStringLiteral("primary"), QStringLiteral("junior"),
-                                                                                QStringLiteral("senior"), QStringLiteral("cet4")});
+                                                                                QStringLiteral("senior"), QStringLiteral("cet4"),
+                                                                                QStringLiteral("cet6")});
 
 // A word file's title as the player reads it: its first line, GB2312 or UTF-8, trimmed; at
 // most kLongestTitle characters are read of it.

@@ -21,8 +21,8 @@ QStringList titlesOf(const std::vector<ShippedWordList>& lists) {
 TEST(ShippedWordLists, TheGamesListsComeByTitleFromPrimarySchoolUp) {
   const std::vector<ShippedWordList> lists = shippedWordLists();
   const QStringList titles = titlesOf(lists);
-  ASSERT_GE(titles.size(), 4) << titles.join(QLatin1Char(' ')).toStdString();
-  EXPECT_EQ(titles.mid(0, 4), QStringList({"小学英语词汇", "初中英语词汇", "高中英语词汇", "大学英语四级词汇"}));
+  ASSERT_GE(titles.size(), 5) << titles.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(titles.mid(0, 5), QStringList({"小学英语词汇", "初中英语词汇", "高中英语词汇", "大学英语四级词汇", "大学英语六级及考研词汇"}));
   EXPECT_EQ(QFileInfo(lists[1].path).fileName(), QStringLiteral("junior.txt"));
 }
 

@@ -408,7 +408,7 @@ TEST_F(StartWindowTest, AShippedListIsChosenByItsTitle) {
     titles.append(item->text());
     if (item->text() == QStringLiteral("初中英语词汇")) junior = item;
   }
-  EXPECT_EQ(titles.mid(0, 4), QStringList({"小学英语词汇", "初中英语词汇", "高中英语词汇", "大学英语四级词汇"}));
+  EXPECT_EQ(titles.mid(0, 5), QStringList({"小学英语词汇", "初中英语词汇", "高中英语词汇", "大学英语四级词汇", "大学英语六级及考研词汇"}));
   ASSERT_NE(junior, nullptr);
   const QByteArray firstPrimaryWord = program.windows().wordList->table().word[0];
   junior->trigger();
