@@ -9,7 +9,7 @@ game=$1 grab=$2
 source "$(dirname "$0")/common.sh" "$@"
 # The name box, where the caret blinks once the window manager gives the window the keyboard.
 name_box=(--ignore 208 331 65 21)
-file_dialog_ignored=(--ignore 96 10 545 25 --ignore 12 66 68 30 --ignore 678 62 132 130)
+file_dialog_ignored=(--ignore 96 10 545 25 --ignore 12 66 68 30 --ignore 87 62 721 366 --ignore 96 464 628 26)
 start_window_manager
 start_game 3
 
@@ -18,7 +18,8 @@ looks_like first-start "$start" "${name_box[@]}"   # 开始游戏, the sound not
 
 xdotool windowactivate --sync "$start" key F1                        # Help → 游戏规则
 rules=$(wait_for_window --pid $pid --title '游戏规则 - 词阵对弈')
-looks_like first-start-rules "$rules"                                # the rules, not a blank box
+# The rules' first lines, not a blank box; the scroll bar's handle follows the length of the rules.
+looks_like first-start-rules "$rules" --ignore 448 8 17 401
 xdotool key Escape
 wait_until_gone "$rules" "the rules window"
 
@@ -34,8 +35,9 @@ click "$wordlist" 541 84                                             # 定起始
 looks_like first-start-word-list "$wordlist" --ignore 512 136 57 21  # the hint, 起始数：51
 click "$wordlist" 541 36                                             # 新的单词
 dialog=$(wait_for_window --pid $pid --title 打开)
-# The dialog's folder (the build's data folder), the home folder in its side bar and the files'
-# dates differ between machines and builds.
+# Compared: its Chinese labels, buttons and column heads, and its size. Left out: its folder (the
+# build's data folder), the home folder in its side bar, the files (their sizes and dates change
+# with the lists and the build) and the filter, which names the formats the import reads.
 looks_like first-start-file-dialog "$dialog" "${file_dialog_ignored[@]}"
 xdotool key Escape
 wait_until_gone "$dialog" "the file dialog"
