@@ -145,9 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Canvas, SpreadTest,
                            return std::string(std::get<0>(info.param).name) + "_at_" + std::to_string(static_cast<int>(ratio * 100));
                          });
 
-TEST(CanvasDensity, NotXorDrawnTwiceRestoresEveryDevicePixel) {
-  Canvas canvas(60, 50, Qt::white, 2.0);
-  canvas.draw(0, 0, noise(120, 100, 3, 2.0));  // noise in every device pixel, not in blocks
+// NotXor lines and rectangles of every pen width, drawn twice over noise in every device pixel,
+// leave the picture as it was: at the plain ratio and at twice it.
+class NotXorTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(NotXorTest, DrawnTwiceRestoresEveryDevicePixel) {
+  const double ratio = GetParam();
+  Canvas canvas(80, 60, Qt::white, ratio);
+  canvas.draw(0, 0, noise(static_cast<int>(80 * ratio), static_cast<int>(60 * ratio), 3, ratio));
   const QImage before = canvas.image().copy();
   canvas.setPenMode(PenMode::NotXor);
   canvas.setPenColor(QColor(0, 128, 0));
@@ -156,8 +161,8 @@ TEST(CanvasDensity, NotXorDrawnTwiceRestoresEveryDevicePixel) {
     for (int width = 0; width <= 3; ++width) {
       canvas.setPenWidth(width);
       canvas.moveTo(3, 5 + 10 * width);
-      canvas.lineTo(55, 5 + 10 * width);
-      canvas.lineTo(40, 45);
+      canvas.lineTo(70, 5 + 10 * width);
+      canvas.lineTo(40, 55);
       canvas.rectangle(20 + width, 10, 50, 40 + width);
     }
     if (pass == 0) {
@@ -166,6 +171,10 @@ TEST(CanvasDensity, NotXorDrawnTwiceRestoresEveryDevicePixel) {
   }
   EXPECT_EQ(canvas.image(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Canvas, NotXorTest, ::testing::Values(1.0, 2.0), [](const ::testing::TestParamInfo<double>& info) {
+  return "at_" + std::to_string(static_cast<int>(info.param * 100));
+});
 
 TEST(CanvasDensity, APictureOfTheCanvasRatioIsCopiedPixelForPixel) {
   Canvas canvas(60, 50, Qt::white, 2.0);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -105,33 +104,6 @@ TEST(Canvas, NotXorOnWhiteGivesThePenColour) {
   canvas.moveTo(1, 1);
   canvas.lineTo(5, 1);
   EXPECT_EQ(canvas.pixel(1, 1), qRgb(255, 0, 0));
-}
-
-TEST(Canvas, NotXorDrawnTwiceRestoresEveryPixel) {
-  Canvas canvas(80, 60, Qt::white);
-  QImage noise(80, 60, QImage::Format_RGB32);
-  QRandomGenerator generator(7);
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 80; ++x) noise.setPixel(x, y, generator.generate() | 0xff000000u);
-  canvas.draw(0, 0, noise);
-  const QImage before = canvas.image().copy();
-
-  canvas.setPenMode(PenMode::NotXor);
-  canvas.setPenColor(QColor(0, 128, 0));
-  canvas.setBrushStyle(BrushStyle::Hollow);
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int width = 0; width <= 3; ++width) {
-      canvas.setPenWidth(width);
-      canvas.moveTo(3, 5 + 10 * width);
-      canvas.lineTo(70, 5 + 10 * width);
-      canvas.lineTo(70, 55);
-      canvas.rectangle(20 + width, 10, 50, 40 + width);
-    }
-    if (pass == 0) {
-      EXPECT_NE(canvas.image(), before);
-    }
-  }
-  EXPECT_EQ(canvas.image(), before);
 }
 
 TEST(Canvas, ChineseTextLeavesGlyphPixelsAndAHollowBackground) {
