@@ -7,6 +7,7 @@
 #include "battle/BoardGeometry.h"
 #include "battle/Fight.h"
 #include "battle/PointerInput.h"
+#include "tools/scenario/BoardReading.h"
 
 namespace cizhen {
 
@@ -16,23 +17,6 @@ constexpr int kFirstHomeRow = 7;     // blue's half, the middle row included
 constexpr int kPushFromPass = 40;    // then the spare units go for red's sites
 constexpr float kHealBelow = 45.0f;  // a unit this hurt goes into a town
 constexpr float kWinningMargin = 10.0f;
-
-QPoint cellOf(const UnitRoster& roster, int slot) { return {roster.column[slot], roster.row[slot]}; }
-int distance(QPoint a, QPoint b) { return manhattanDistance(a.x(), a.y(), b.x(), b.y()); }
-
-bool stands(const BattleState& s, int slot) {
-  const UnitRoster& blue = s.blueRoster;
-  if (blue.wordIndex[slot] < 0 || !isOnBoard(blue.column[slot], blue.row[slot])) return false;
-  const int code = s.unitAt(cellOf(blue, slot));
-  return isBlueUnit(code) && slotOf(code) == slot;
-}
-
-std::vector<int> units(const BattleState& s) {
-  std::vector<int> slots;
-  for (int slot = 0; slot < s.blueRoster.slotLimit && s.blueRoster.isSlot(slot); ++slot)
-    if (stands(s, slot)) slots.push_back(slot);
-  return slots;
-}
 
 void press(BattleContext& battle, QPoint cell) { pressCell(battle, cell, Side::Blue); }
 
@@ -46,9 +30,7 @@ void pick(BattleContext& battle, QPoint cell) {
   press(battle, cell);
 }
 
-bool isTown(int kind) { return kind >= kRedHeadquarters && kind <= kNeutralTown; }
-bool holds(int kind) { return kind == kBlueHeadquarters || kind == kBlueTown; }
-bool worthHolding(int kind) { return holds(kind) || kind == kNeutralTown; }
+bool worthHolding(int kind) { return isBlueSite(kind) || kind == kNeutralTown; }
 bool redSite(int kind) { return kind == kRedHeadquarters || kind == kRedTown; }
 
 // Whether any red unit stands next to `cell` whose strike the unit in `slot` would not survive.
@@ -67,7 +49,7 @@ bool deadlyAt(const BattleContext& battle, int slot, QPoint cell) {
 
 bool DefensivePlayer::strikeOnce(BattleContext& battle) {
   const BattleState& s = battle.state;
-  for (int slot : units(s)) {
+  for (int slot : blueUnitsOnBoard(s)) {
     if (s.blueRoster.turnActions[slot] >= 10) continue;
     const QPoint from = cellOf(s.blueRoster, slot);
     for (int row = from.y() - 1; row <= from.y() + 1; ++row)
@@ -92,7 +74,7 @@ bool DefensivePlayer::strikeOnce(BattleContext& battle) {
 void DefensivePlayer::placeUnit(BattleContext& battle, int slot, std::vector<QPoint>& taken) {
   const BattleState& s = battle.state;
   const UnitRoster& blue = s.blueRoster;
-  if (!stands(s, slot) || blue.turnActions[slot] % 10 != 0 || restTurnsOf(blue.rank[slot]) != 0) return;
+  if (!standsOnBoard(s, Side::Blue, slot) || blue.turnActions[slot] % 10 != 0 || restTurnsOf(blue.rank[slot]) != 0) return;
   const QPoint from = cellOf(blue, slot);
   const int standingOn = kindDigit(s.siteAt(from));
   const bool hurt = blue.health[slot] < kHealBelow;
@@ -107,12 +89,12 @@ void DefensivePlayer::placeUnit(BattleContext& battle, int slot, std::vector<QPo
       if (std::find(taken.begin(), taken.end(), cell) != taken.end() || isBlueUnit(s.unitAt(cell))) continue;
       bool wanted = false;
       if (hurt)
-        wanted = isTown(kind) && cell != from && s.unitAt(cell) == 0;
+        wanted = isTownKind(kind) && cell != from && s.unitAt(cell) == 0;
       else
         wanted = (worthHolding(kind) && row >= kFirstHomeRow) || (pushing && redSite(kind)) ||
                  (isRedUnit(s.unitAt(cell)) && row >= kFirstHomeRow - 1);
-      if (wanted && distance(from, cell) < best) {
-        best = distance(from, cell);
+      if (wanted && manhattan(from, cell) < best) {
+        best = manhattan(from, cell);
         goal = cell;
       }
     }
@@ -121,7 +103,7 @@ void DefensivePlayer::placeUnit(BattleContext& battle, int slot, std::vector<QPo
   const int grade = gradeOf(blue.rank[slot]);
   const int radius = moveDistanceLimit(grade) - 1;
   QPoint step = from;
-  int stepDistance = isArsenal(from.x(), from.y()) ? 1000 : distance(from, goal);
+  int stepDistance = isArsenal(from.x(), from.y()) ? 1000 : manhattan(from, goal);
   for (int row = from.y() - radius; row <= from.y() + radius; ++row)
     for (int column = from.x() - radius; column <= from.x() + radius; ++column) {
       const QPoint cell(column, row);
@@ -129,7 +111,7 @@ void DefensivePlayer::placeUnit(BattleContext& battle, int slot, std::vector<QPo
       const int kind = kindDigit(s.siteAt(cell));
       if ((kind == kTerrain7 || kind == kTerrain8) && cell != goal) continue;
       if (!pushing && row < kFirstHomeRow - 1 && cell != goal) continue;
-      const int d = distance(cell, goal);
+      const int d = manhattan(cell, goal);
       if (d < stepDistance && !deadlyAt(battle, slot, cell)) {
         stepDistance = d;
         step = cell;
@@ -144,7 +126,7 @@ void DefensivePlayer::playTurn(BattleContext& battle) {
   BattleState& s = battle.state;
   for (int round = 0; round < kBlueSlots; ++round)
     if (!strikeOnce(battle)) break;
-  std::vector<int> order = units(s);
+  std::vector<int> order = blueUnitsOnBoard(s);
   std::stable_partition(order.begin(), order.end(), [&](int slot) { return isArsenal(s.blueRoster.column[slot], s.blueRoster.row[slot]); });
   std::vector<QPoint> taken;
   for (int slot : order) placeUnit(battle, slot, taken);

@@ -4,19 +4,11 @@
 #include "battle/BoardGeometry.h"
 #include "battle/Fight.h"
 #include "battle/PointerInput.h"
+#include "tools/scenario/BoardReading.h"
 
 namespace cizhen {
 
 namespace {
-
-QPoint cellOf(const UnitRoster& roster, int slot) { return {roster.column[slot], roster.row[slot]}; }
-
-bool standsOnBoard(const BattleState& s, int slot) {
-  const UnitRoster& blue = s.blueRoster;
-  if (blue.wordIndex[slot] < 0 || !isOnBoard(blue.column[slot], blue.row[slot])) return false;
-  const int code = s.unitAt(cellOf(blue, slot));
-  return isBlueUnit(code) && slotOf(code) == slot;
-}
 
 void clickCell(BattleContext& battle, QPoint cell) { pressCell(battle, cell, Side::Blue); }
 
@@ -33,7 +25,7 @@ void select(BattleContext& battle, QPoint cell) {
 
 void ForwardPlayer::attackFrom(BattleContext& battle, int slot) {
   const BattleState& s = battle.state;
-  if (!standsOnBoard(s, slot) || s.blueRoster.turnActions[slot] >= 10) return;
+  if (!standsOnBoard(s, Side::Blue, slot) || s.blueRoster.turnActions[slot] >= 10) return;
   const QPoint from = cellOf(s.blueRoster, slot);
   QPoint weakest;
   float weakestHealth = 1000.0f;
@@ -56,7 +48,7 @@ void ForwardPlayer::attackFrom(BattleContext& battle, int slot) {
 void ForwardPlayer::stepForward(BattleContext& battle, int slot) {
   const BattleState& s = battle.state;
   const UnitRoster& blue = s.blueRoster;
-  if (!standsOnBoard(s, slot) || blue.turnActions[slot] % 10 != 0 || restTurnsOf(blue.rank[slot]) != 0) return;
+  if (!standsOnBoard(s, Side::Blue, slot) || blue.turnActions[slot] % 10 != 0 || restTurnsOf(blue.rank[slot]) != 0) return;
   const QPoint from = cellOf(blue, slot);
   const int reach = moveDistanceLimit(gradeOf(blue.rank[slot])) - 1;
   // As far up as the unit reaches, else one step up, else a step aside.

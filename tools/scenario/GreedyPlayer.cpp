@@ -6,6 +6,7 @@
 #include "battle/BoardGeometry.h"
 #include "battle/Fight.h"
 #include "battle/PointerInput.h"
+#include "tools/scenario/BoardReading.h"
 
 namespace cizhen {
 
@@ -21,26 +22,6 @@ constexpr float kHealthToFightOn = 40.0f;
 constexpr int kHeadquartersPull = 4;
 constexpr int kClaimedPush = 8;
 
-int chebyshev(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }
-int manhattan(QPoint a, QPoint b) { return manhattanDistance(a.x(), a.y(), b.x(), b.y()); }
-
-QPoint cellOf(const UnitRoster& roster, int slot) { return {roster.column[slot], roster.row[slot]}; }
-
-// The slot stands on the board where its roster says.
-bool onBoard(const BattleState& s, Side side, int slot) {
-  const UnitRoster& roster = s.roster(side);
-  if (roster.wordIndex[slot] < 0 || !isOnBoard(roster.column[slot], roster.row[slot])) return false;
-  const int code = s.unitAt(cellOf(roster, slot));
-  return isUnitOf(side, code) && slotOf(code) == slot;
-}
-
-std::vector<int> blueSlots(const BattleState& s) {
-  std::vector<int> slots;
-  for (int slot = 0; slot < s.blueRoster.slotLimit && s.blueRoster.isSlot(slot); ++slot)
-    if (onBoard(s, Side::Blue, slot)) slots.push_back(slot);
-  return slots;
-}
-
 std::vector<QPoint> redNextTo(const BattleState& s, QPoint cell) {
   std::vector<QPoint> cells;
   for (int row = cell.y() - 1; row <= cell.y() + 1; ++row)
@@ -48,10 +29,6 @@ std::vector<QPoint> redNextTo(const BattleState& s, QPoint cell) {
       if (isOnBoard(column, row) && QPoint(column, row) != cell && isRedUnit(s.unitGrid[row][column])) cells.push_back({column, row});
   return cells;
 }
-
-bool isTownKind(int kind) { return kind >= kRedHeadquarters && kind <= kNeutralTown; }
-bool isOwnSite(int kind) { return kind == kBlueHeadquarters || kind == kBlueTown; }
-bool isSiteToTake(int kind) { return kind == kRedHeadquarters || kind == kRedTown || kind == kNeutralTown; }
 
 // The red units next to `cell`, which may strike a unit there in red's next turn; `spared` is
 // left out (a unit about to fall).
@@ -95,7 +72,7 @@ bool GreedyPlayer::attackOnce(BattleContext& battle) {
   const UnitRoster& blue = s.blueRoster;
   double bestValue = 0.0;
   QPoint bestFrom, bestTarget;
-  for (int slot : blueSlots(s)) {
+  for (int slot : blueUnitsOnBoard(s)) {
     if (blue.turnActions[slot] >= 10) continue;  // fought already
     const QPoint from = cellOf(blue, slot);
     for (QPoint target : redNextTo(s, from)) {
@@ -151,14 +128,14 @@ std::optional<QPoint> GreedyPlayer::goalOf(const BattleState& s, int slot, const
         if (isTownKind(kind) && cell != from && s.unitAt(cell) == 0) consider(cell, manhattan(from, cell));
         continue;
       }
-      if (!isSiteToTake(kind) || isUnitOf(Side::Blue, s.unitAt(cell))) continue;
+      if (!isSiteBlueTakes(kind) || isUnitOf(Side::Blue, s.unitAt(cell))) continue;
       const bool otherMakesForIt = std::find(claimed.begin(), claimed.end(), cell) != claimed.end();
       consider(cell, manhattan(from, cell) - (kind == kRedHeadquarters ? kHeadquartersPull : 0) + (otherMakesForIt ? kClaimedPush : 0));
     }
   if (best) return best;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column)
-      if (isRedUnit(s.unitGrid[row][column])) consider({column, row}, chebyshev(from, {column, row}));
+      if (isRedUnit(s.unitGrid[row][column])) consider({column, row}, chebyshevDistance(from, {column, row}));
   return best;
 }
 
@@ -171,7 +148,7 @@ double GreedyPlayer::stepCost(BattleContext& battle, int slot, QPoint cell, QPoi
   double cost = 3.0 * manhattan(cell, goal);
   if (isArsenal(cell.x(), cell.y())) cost += 40.0;
   if (!stays && (kind == kTerrain7 || kind == kTerrain8) && cell != goal) cost += 15.0;
-  if (!stays && isSiteToTake(kind)) cost -= 30.0;
+  if (!stays && isSiteBlueTakes(kind)) cost -= 30.0;
   if (!stays && isTownKind(kind) && s.blueRoster.health[slot] < kBadlyHurt) cost -= 30.0;  // entering heals
   // Entering a town heals before red strikes.
   const float health = !stays && isTownKind(kind) ? 100.0f : s.blueRoster.health[slot];
@@ -183,10 +160,10 @@ double GreedyPlayer::stepCost(BattleContext& battle, int slot, QPoint cell, QPoi
 void GreedyPlayer::moveUnit(BattleContext& battle, int slot, std::vector<QPoint>& claimed) {
   const BattleState& s = battle.state;
   const UnitRoster& blue = s.blueRoster;
-  if (!onBoard(s, Side::Blue, slot) || blue.turnActions[slot] % 10 != 0 || restTurnsOf(blue.rank[slot]) != 0) return;
+  if (!standsOnBoard(s, Side::Blue, slot) || blue.turnActions[slot] % 10 != 0 || restTurnsOf(blue.rank[slot]) != 0) return;
   const QPoint from = cellOf(blue, slot);
   // A unit on an own site with red two cells away or nearer holds it.
-  if (isOwnSite(kindDigit(s.siteAt(from))) && blue.health[slot] >= kBadlyHurt) {
+  if (isBlueSite(kindDigit(s.siteAt(from))) && blue.health[slot] >= kBadlyHurt) {
     for (int row = from.y() - 2; row <= from.y() + 2; ++row)
       for (int column = from.x() - 2; column <= from.x() + 2; ++column)
         if (isOnBoard(column, row) && isRedUnit(s.unitGrid[row][column])) return;
@@ -216,7 +193,7 @@ void GreedyPlayer::moveUnit(BattleContext& battle, int slot, std::vector<QPoint>
 void GreedyPlayer::playTurn(BattleContext& battle) {
   BattleState& s = battle.state;
   attackWhileWorthIt(battle);
-  std::vector<int> order = blueSlots(s);
+  std::vector<int> order = blueUnitsOnBoard(s);
   // The unit on the arsenal first, so that a new one can be raised.
   std::stable_partition(order.begin(), order.end(), [&](int slot) { return isArsenal(s.blueRoster.column[slot], s.blueRoster.row[slot]); });
   std::vector<QPoint> claimed;

@@ -11,6 +11,7 @@
 #include "battle/Fight.h"
 #include "battle/PointerInput.h"
 #include "battle/WordTable.h"
+#include "tools/scenario/BoardReading.h"
 
 namespace cizhen {
 
@@ -31,31 +32,9 @@ constexpr double kDanger = 0.7;  // per point of health red's turn would take
 
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 
-int chebyshev(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }
-
-bool standsAt(const BattleState& s, Side side, int slot) {
-  const UnitRoster& roster = s.roster(side);
-  if (!roster.isSlot(slot) || roster.wordIndex[slot] < 0 || !isOnBoard(roster.column[slot], roster.row[slot])) return false;
-  const int code = s.unitGrid[roster.row[slot]][roster.column[slot]];
-  return isUnitOf(side, code) && slotOf(code) == slot;
-}
-
-QPoint cellOf(const UnitRoster& roster, int slot) { return {roster.column[slot], roster.row[slot]}; }
-
 bool mayAttack(const UnitRoster& roster, int slot) { return roster.turnActions[slot] < 10; }
 bool mayMove(const UnitRoster& roster, int slot) {
   return roster.turnActions[slot] % 10 == 0 && restTurnsOf(roster.rank[slot]) == 0 && roster.health[slot] > 0.0f;
-}
-
-bool isTown(int kind) { return kind >= kRedHeadquarters && kind <= kNeutralTown; }
-bool blueTakes(int kind) { return kind == kRedHeadquarters || kind == kRedTown || kind == kNeutralTown; }
-bool blueOwns(int kind) { return kind == kBlueHeadquarters || kind == kBlueTown; }
-
-std::vector<int> blueUnits(const BattleState& s) {
-  std::vector<int> slots;
-  for (int slot = 0; slot < s.blueRoster.slotLimit && s.blueRoster.isSlot(slot); ++slot)
-    if (standsAt(s, Side::Blue, slot)) slots.push_back(slot);
-  return slots;
 }
 
 // The empty cells a unit standing at `from` may move to.
@@ -98,8 +77,8 @@ int stepsToObjective(const BattleState& s, QPoint from) {
     for (int column = 0; column < kColumns; ++column) {
       const QPoint cell(column, row);
       if (isRedUnit(s.unitAt(cell)))
-        best = std::min(best, chebyshev(from, cell) - 1);
-      else if (blueTakes(kindDigit(s.siteAt(cell))) && s.unitAt(cell) == 0)
+        best = std::min(best, chebyshevDistance(from, cell) - 1);
+      else if (isSiteBlueTakes(kindDigit(s.siteAt(cell))) && s.unitAt(cell) == 0)
         best = std::min(best, manhattanDistance(from.x(), from.y(), column, row));
     }
   return best == kNothingLeft ? 0 : std::max(best, 0);
@@ -110,7 +89,7 @@ int stepsToHealing(const BattleState& s, QPoint from) {
   int best = kRows + kColumns;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column)
-      if (QPoint(column, row) != from && isTown(kindDigit(s.siteGrid[row][column])) && s.unitGrid[row][column] == 0)
+      if (QPoint(column, row) != from && isTownKind(kindDigit(s.siteGrid[row][column])) && s.unitGrid[row][column] == 0)
         best = std::min(best, manhattanDistance(from.x(), from.y(), column, row));
   return best;
 }
@@ -133,13 +112,13 @@ FightForecast forecastFight(const WordTable& words, int attackerSlot, float atta
 float healthAfterRedTurn(const BattleState& s, const WordTable& words, int slot) {
   const UnitRoster& blue = s.blueRoster;
   const UnitRoster& red = s.redRoster;
-  if (!standsAt(s, Side::Blue, slot)) return 0.0f;
+  if (!standsOnBoard(s, Side::Blue, slot)) return 0.0f;
   const QPoint cell = cellOf(blue, slot);
   float health = blue.health[slot];
   for (int r = 0; r < red.slotLimit && red.isSlot(r); ++r) {
-    if (!standsAt(s, Side::Red, r)) continue;
+    if (!standsOnBoard(s, Side::Red, r)) continue;
     const QPoint at = cellOf(red, r);
-    const int distance = chebyshev(at, cell);
+    const int distance = chebyshevDistance(at, cell);
     bool attacks = false;
     if (distance == 1) {
       attacks = attackRule(red.health[r], health);
@@ -183,8 +162,8 @@ std::optional<TacticalPlayer::Plan> TacticalPlayer::evaluateAttack(BattleContext
   const UnitRoster& blueAfter = after.blueRoster;
   const int targetSlot = slotOf(s.unitAt(target));
   const UnitRoster& red = s.redRoster;
-  if (blueAfter.turnActions[slot] < 10) return std::nullopt;    // the rules refused the attack
-  if (!standsAt(after, Side::Blue, slot)) return std::nullopt;  // blue's unit would fall
+  if (blueAfter.turnActions[slot] < 10) return std::nullopt;         // the rules refused the attack
+  if (!standsOnBoard(after, Side::Blue, slot)) return std::nullopt;  // blue's unit would fall
   const float healthBefore = s.blueRoster.health[slot];
   const float healthAfter = blueAfter.health[slot];
   const bool kills = !isRedUnit(after.unitAt(target));
@@ -197,8 +176,8 @@ std::optional<TacticalPlayer::Plan> TacticalPlayer::evaluateAttack(BattleContext
     score = (red.health[targetSlot] - targetAfter) - (healthBefore - healthAfter);
   }
   const QPoint standing = moveTo ? *moveTo : from;
-  if (moveTo && blueTakes(kindDigit(s.siteAt(*moveTo)))) score += kTownValue;
-  if (moveTo && blueOwns(kindDigit(s.siteAt(from)))) score -= 10.0;  // leaves a site unguarded
+  if (moveTo && isSiteBlueTakes(kindDigit(s.siteAt(*moveTo)))) score += kTownValue;
+  if (moveTo && isBlueSite(kindDigit(s.siteAt(from)))) score -= 10.0;  // leaves a site unguarded
   if (isArsenal(standing.x(), standing.y())) score -= 30.0;
   const float survives = healthAfterRedTurn(after, battle.words, slot);
   if (!(survives > 0.0f))
@@ -215,7 +194,7 @@ std::optional<TacticalPlayer::Plan> TacticalPlayer::bestAttack(BattleContext& ba
   auto consider = [&](std::optional<Plan> plan) {
     if (plan && (!best || plan->score > best->score)) best = plan;
   };
-  for (int slot : blueUnits(s)) {
+  for (int slot : blueUnitsOnBoard(s)) {
     const UnitRoster& blue = s.blueRoster;
     if (!mayAttack(blue, slot)) continue;
     const QPoint from = cellOf(blue, slot);
@@ -231,7 +210,7 @@ double TacticalPlayer::destinationScore(BattleContext& battle, int slot, QPoint 
   const BattleState& s = battle.state;
   const bool stays = to == from;
   const BattleState after = stays ? s : played(battle, {from, to});
-  if (!stays && !standsAt(after, Side::Blue, slot)) return kNever;
+  if (!stays && !standsOnBoard(after, Side::Blue, slot)) return kNever;
   if (!stays && cellOf(after.blueRoster, slot) != to) return kNever;  // the rules refused the move
   const float health = s.blueRoster.health[slot];
   const float healthThere = after.blueRoster.health[slot];
@@ -239,9 +218,9 @@ double TacticalPlayer::destinationScore(BattleContext& battle, int slot, QPoint 
   double score = 0.0;
   if (isArsenal(to.x(), to.y())) score -= 1000.0;  // new units appear there
   score += 0.8 * (healthThere - health);           // entering a town heals
-  if (!stays && blueTakes(kind)) score += kTownValue;
+  if (!stays && isSiteBlueTakes(kind)) score += kTownValue;
   if (!stays && (kind == kTerrain7 || kind == kTerrain8)) score -= 25.0;  // the unit would rest there
-  if (stays && blueOwns(kind)) score += kGuard;
+  if (stays && isBlueSite(kind)) score += kGuard;
   const float survives = healthAfterRedTurn(after, battle.words, slot);
   if (!(survives > 0.0f))
     score -= kLostUnitValue + 0.5 * healthThere;
@@ -257,7 +236,7 @@ double TacticalPlayer::destinationScore(BattleContext& battle, int slot, QPoint 
 void TacticalPlayer::moveUnit(BattleContext& battle, int slot) {
   const BattleState& s = battle.state;
   const UnitRoster& blue = s.blueRoster;
-  if (!standsAt(s, Side::Blue, slot) || !mayMove(blue, slot)) return;
+  if (!standsOnBoard(s, Side::Blue, slot) || !mayMove(blue, slot)) return;
   const QPoint from = cellOf(blue, slot);
   QPoint best = from;
   double bestScore = destinationScore(battle, slot, from, from);
@@ -283,7 +262,7 @@ void TacticalPlayer::playTurn(BattleContext& battle) {
   };
   attackWhileWorthIt();
   // Then the moves: the unit on the arsenal first, so that the next one can be raised.
-  std::vector<int> order = blueUnits(s);
+  std::vector<int> order = blueUnitsOnBoard(s);
   std::stable_partition(order.begin(), order.end(), [&](int slot) { return isArsenal(s.blueRoster.column[slot], s.blueRoster.row[slot]); });
   for (int slot : order) moveUnit(battle, slot);
   attackWhileWorthIt();  // from where the moves brought them
