@@ -1,6 +1,6 @@
 #include "network/GameLinkModule.h"
 
-#include <QLibrary>
+#include <QStringList>
 
 #include "platform/GameModules.h"
 #include "platform/Notices.h"
@@ -42,27 +42,13 @@ class NoNetworkModule final : public GameLink {
   bool taking_ = true;
 };
 
-// The loaded module's entry, or null with the loader's reason in `why`.
-MakeGameLink moduleEntry(const QString& modulePath, QString& why) {
-  QLibrary library(modulePath);
-  if (!library.load()) {
-    why = library.errorString();
-    return nullptr;
-  }
-  // The library stays mapped after `library` goes: the links it makes live on, and Qt's own
-  // plugins are kept the same way.
-  const auto entry = reinterpret_cast<MakeGameLink>(library.resolve(kNetworkModuleEntry));
-  if (!entry) why = library.errorString();
-  return entry;
-}
-
 }  // namespace
 
 QString defaultNetworkModulePath() { return gameModulePath(QStringLiteral("libcizhen-network.so")); }
 
 std::unique_ptr<GameLink> makeGameLink(quint16 port, Notices& notices, GameLink::Events events, const QString& modulePath) {
   QString why;
-  if (const MakeGameLink make = moduleEntry(modulePath, why)) {
+  if (const auto make = reinterpret_cast<MakeGameLink>(moduleEntry(modulePath, kNetworkModuleEntry, why))) {
     if (GameLink* link = make(port, notices, events)) return std::unique_ptr<GameLink>(link);
     why = QStringLiteral("模块没有给出连接");
   }
