@@ -1,8 +1,9 @@
 // Fuzzes the book of missed words over any file a player could leave in its place: a missed word
 // either goes in without losing anything (the book's bytes stay as they were in front of it, what
 // follows a Ctrl-Z stays behind it, the book reads in the encoding it read in before, with every
-// word it held and the new one last) or the book is left byte for byte as it was, with a notice.
-// Taken out again, the word leaves every other word as it read.
+// word it held and the new one last) or the book is left byte for byte as it was, with a notice:
+// because it did not read, or because its last lines would read otherwise with the word after
+// them. Taken out again, the word leaves every other word as it read, or the book as it was.
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString notice = book.add(word, meaning);
   const QByteArray after = contentOf(path);
   if (!notice.isEmpty()) {
-    require(!old.problem.isEmpty());
     require(after == before);
+    require(!old.problem.isEmpty() || notice.contains(QStringLiteral("读乱")));
     return 0;
   }
   require(old.problem.isEmpty());
@@ -80,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(now.back().word == word && now.back().meaning == meaning);
 
   // Taken out again, the word leaves the others as they read, in the same encoding.
-  require(book.remove(word).isEmpty());
+  if (!book.remove(word).isEmpty()) {
+    require(contentOf(path) == after);
+    return 0;
+  }
   const QList<cizhen::MissedWordsBook::Entry> left = book.entries();
   require(left.size() == old.entries.size());
   for (qsizetype i = 0; i < left.size(); ++i) require(sameEntry(left[i], old.entries[i], crCompleted && i == left.size() - 1));

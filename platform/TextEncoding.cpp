@@ -132,8 +132,8 @@ QByteArray Utf8ToCp936::finish() {
   return wholeCharactersToCp936(rest);
 }
 
-QByteArray utf8ToCp936(QByteArrayView utf8) {
-  Utf8ToCp936 converter;
+QByteArray utf8ToCp936(QByteArrayView utf8, TextPlace place) {
+  Utf8ToCp936 converter(place);
   QByteArray cp936 = converter.convert(utf8);
   return cp936 + converter.finish();  // in this order: what convert() holds back, finish() gives
 }

@@ -51,11 +51,17 @@ class Utf8Evidence {
   unsigned char lowestNext_ = 0x80, highestNext_ = 0xbf;  // range of the next continuation byte
 };
 
+// Where converted UTF-8 stands in its text. A byte-order mark at the very start of a text is no
+// part of it; one further on is a character like any other, which CP936 cannot hold.
+enum class TextPlace { Start, Within };
+
 // Turns UTF-8 into CP936 piece by piece, the pieces cut anywhere: a character split between two
 // pieces comes out whole, and the result is the same as for the whole text at once. A leading
-// byte-order mark is dropped; what CP936 cannot hold, and broken UTF-8, become "?".
+// byte-order mark is dropped when the text starts here; what CP936 cannot hold, and broken UTF-8,
+// become "?".
 class Utf8ToCp936 {
  public:
+  explicit Utf8ToCp936(TextPlace place = TextPlace::Start) : atStart_(place == TextPlace::Start) {}
   QByteArray convert(QByteArrayView piece);
   // What is left at the end of the text: a character cut off there, as "?".
   QByteArray finish();
@@ -65,7 +71,8 @@ class Utf8ToCp936 {
   bool atStart_ = true;
 };
 
-// A whole UTF-8 text as CP936, as Utf8ToCp936 gives it.
-QByteArray utf8ToCp936(QByteArrayView utf8);
+// A whole UTF-8 text, or with TextPlace::Within a part of one after its start (a line of a
+// file), as CP936, as Utf8ToCp936 gives it.
+QByteArray utf8ToCp936(QByteArrayView utf8, TextPlace place = TextPlace::Start);
 
 }  // namespace cizhen

@@ -69,11 +69,13 @@ struct BookFile {
 
   // The book with one more word: its bytes as they were, then the word in the book's way.
   QByteArray withWord(const QByteArray& word, const QByteArray& meaning) const {
-    const qsizetype held = linesOf(reading.cp936).size();
     // A book without a line yet (no book, or a byte-order mark alone) begins with its title.
-    if (held == 0) return mark() + inItsOwnWay({titleLine(), '9' + word, meaning}) + tail;
+    if (linesOf(reading.cp936).empty()) return mark() + inItsOwnWay({titleLine(), '9' + word, meaning}) + tail;
     QByteArray bytes = text;
     if (!bytes.endsWith(lineEnd().back())) bytes += lineEnd();
+    // The lines are counted once the last one is ended: a carriage return that ended the book
+    // joins the line end after it, and may take a line with it when it followed a cut read.
+    const qsizetype held = linesOf(readTextContent(bytes).cp936).size();
     // A book that ends in the middle of a pair (the player's edit) gets an empty meaning first,
     // so the new word lands on a word line.
     QList<QByteArray> lines;
@@ -82,12 +84,10 @@ struct BookFile {
     return bytes + inItsOwnWay(lines) + tail;
   }
 
-  // The book without the pair of `word`: the word's line and the meaning line after it taken out,
-  // every other byte as it was; nothing when the book does not hold the word.
-  std::optional<QByteArray> withoutWord(const QByteArray& word) const {
-    if (std::optional<QByteArray> cut = withoutLinesOf(word)) return cut;
-    // The pair lies among lines longer than a read, which the reader cuts in several: the book
-    // is written again whole from the lines as they read, in its own encoding and line ends.
+  // The book without the pair of `word` written again whole from the lines as they read, in its
+  // own encoding and line ends: for a pair among lines longer than a read, which the reader cuts
+  // in several. Nothing when the book does not hold the word.
+  std::optional<QByteArray> rewrittenWithout(const QByteArray& word) const {
     QList<QByteArray> lines = linesOf(reading.cp936);
     for (qsizetype line = 1; line < lines.size(); line += 2) {
       if (lines[line].mid(1) != word) continue;
@@ -97,7 +97,8 @@ struct BookFile {
     return std::nullopt;
   }
 
-  // The book's own lines without the word's pair, when each of the two is one line as it reads.
+  // The book without the pair of `word`: the word's line and the meaning line after it taken out,
+  // every other byte as it was, when each of the two is one line as it reads.
   std::optional<QByteArray> withoutLinesOf(const QByteArray& word) const {
     const char end = reading.facts.carriageReturnLineEnds ? '\r' : '\n';
     QList<QByteArray> lines = text.split(end);                                // in a CRLF book each line keeps its '\r'
@@ -105,7 +106,9 @@ struct BookFile {
     auto asRead = [&](qsizetype line) {
       QByteArray bytes = lines[line];
       if (end == '\n' && bytes.endsWith('\r')) bytes.chop(1);
-      return isUtf8() ? utf8ToCp936(bytes) : bytes;
+      // Only the first line can begin with the book's byte-order mark; at the start of any other
+      // line the mark's bytes are a character, read as "?" as in the whole book.
+      return isUtf8() ? utf8ToCp936(bytes, line == 0 ? TextPlace::Start : TextPlace::Within) : bytes;
     };
     auto readLines = [](const QByteArray& cp936) { return std::max<qsizetype>(1, linesOf(cp936).size()); };
     // Lines 2, 4, 6 ... as they read are word lines, as entriesOf() takes them.
@@ -173,6 +176,42 @@ class BookLock {
   bool held_ = false;
 };
 
+// An entry as it reads once a line end follows the book's last byte: a carriage return that
+// ended the book is then part of that line end, and leaves the last word or meaning.
+bool sameOnceEnded(const MissedWordsBook::Entry& now, const MissedWordsBook::Entry& old, bool endedInCarriageReturn) {
+  if (now.word == old.word && now.meaning == old.meaning) return true;
+  if (!endedInCarriageReturn) return false;
+  return (now.word == old.word && now.meaning + '\r' == old.meaning) || (now.word + '\r' == old.word && now.meaning.isEmpty());
+}
+
+qsizetype countOf(const QList<MissedWordsBook::Entry>& entries, const QByteArray& word) {
+  return std::count_if(entries.begin(), entries.end(), [&](const MissedWordsBook::Entry& entry) { return entry.word == word; });
+}
+
+// The book's new bytes are checked by reading them as the game will: with one word added,
+// every word it held reads as before, the new one once and last. A book whose lines would read
+// otherwise (its last lines cut over reads and ended by a stray carriage return) is not written.
+bool readsWithWordAdded(const BookFile& book, const QByteArray& bytes, const MissedWordsBook::Entry& added) {
+  const QList<MissedWordsBook::Entry> before = entriesOf(book.reading.cp936), after = entriesOf(readTextContent(bytes).cp936);
+  if (after.size() != before.size() + 1 || countOf(after, added.word) != 1) return false;
+  const bool endedInCarriageReturn = book.text.endsWith('\r');
+  for (qsizetype i = 0; i < before.size(); ++i)
+    if (!sameOnceEnded(after[i], before[i], endedInCarriageReturn && i == before.size() - 1)) return false;
+  return after.back().word == added.word && after.back().meaning == added.meaning;
+}
+
+// With the word taken out, the others read exactly as before, in their order.
+bool readsWithWordTakenOut(const BookFile& book, const QByteArray& bytes, const QByteArray& word) {
+  QList<MissedWordsBook::Entry> expected = entriesOf(book.reading.cp936);
+  const auto first =
+      std::find_if(expected.begin(), expected.end(), [&](const MissedWordsBook::Entry& entry) { return entry.word == word; });
+  if (first != expected.end()) expected.erase(first);
+  const QList<MissedWordsBook::Entry> after = entriesOf(readTextContent(bytes).cp936);
+  return std::equal(
+      after.begin(), after.end(), expected.begin(), expected.end(),
+      [](const MissedWordsBook::Entry& a, const MissedWordsBook::Entry& b) { return a.word == b.word && a.meaning == b.meaning; });
+}
+
 bool isLinkOrNoFile(const QString& path) {
   const QFileInfo info(path);
   return info.isSymLink() || (info.exists() && !info.isFile());
@@ -190,7 +229,9 @@ QString MissedWordsBook::add(const QByteArray& word, const QByteArray& meaning) 
   BookFile book;
   if (const QString problem = load(path_, book); !problem.isEmpty()) return QStringLiteral("错词本 %1 %2，没有记下").arg(path_, problem);
   if (holds(entriesOf(book.reading.cp936), word)) return {};
-  return write(path_, book.withWord(word, meaning)) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
+  const QByteArray bytes = book.withWord(word, meaning);
+  if (!readsWithWordAdded(book, bytes, {word, meaning})) return QStringLiteral("错词本 %1 末尾的行加上新词会读乱，没有记下").arg(path_);
+  return write(path_, bytes) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
 }
 
 QString MissedWordsBook::remove(const QByteArray& word) {
@@ -201,9 +242,13 @@ QString MissedWordsBook::remove(const QByteArray& word) {
   if (!lock.held()) return QStringLiteral("错词本 %1 %2，没有改").arg(path_, lock.whyNot());
   BookFile book;
   if (const QString problem = load(path_, book); !problem.isEmpty()) return QStringLiteral("错词本 %1 %2，没有改").arg(path_, problem);
-  const std::optional<QByteArray> without = book.withoutWord(word);
-  if (!without) return {};
-  return write(path_, *without) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
+  if (!holds(entriesOf(book.reading.cp936), word)) return {};
+  // Its own lines cut out where they can be, or else the book written again from its lines.
+  for (const std::optional<QByteArray>& without : {book.withoutLinesOf(word), book.rewrittenWithout(word)}) {
+    if (without && readsWithWordTakenOut(book, *without, word))
+      return write(path_, *without) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
+  }
+  return QStringLiteral("错词本 %1 的行去掉这个词会读乱，没有改").arg(path_);
 }
 
 QString MissedWordsBook::clear() {

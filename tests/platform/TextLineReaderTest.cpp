@@ -335,6 +335,14 @@ TEST(TextEncoding, EveryCutGivesTheVerdictAndTheTextOfTheWhole) {
   }
   EXPECT_EQ(utf8ToCp936(texts[0]), cp936("t\r\n 猫cat\nn. ?ü\n"));
   EXPECT_EQ(utf8ToCp936("n. \xef\xbb\xbf" + QStringLiteral("猫\n").toUtf8()), cp936("n. ?猫\n"));
+  // A mark is dropped only at the start of a text; a line from further on keeps it as "?".
+  EXPECT_EQ(utf8ToCp936("\xef\xbb\xbf"
+                        "9pig"),
+            "9pig");
+  EXPECT_EQ(utf8ToCp936("\xef\xbb\xbf"
+                        "9pig",
+                        TextPlace::Within),
+            "?9pig");
 }
 
 // A file is read in pieces of 64 KiB. Every place of a character around the seam, followed by a

@@ -220,6 +220,43 @@ TEST(MissedWordsBook, AWordAmongLongLinesIsTakenOutAsTheBookReadsIt) {
   }
 }
 
+// A book that ends in a carriage return alone (cut off in the middle of a Windows line end) has
+// its last line ended before the word goes in. That carriage return then joins the line end: the
+// word is still put on a word line when the line before it was cut over two reads, and the book
+// is left as it was, with a notice, when the ended line would read as the word itself.
+TEST(MissedWordsBook, AStrayCarriageReturnAtTheEndJoinsTheLineEndBeforeTheWord) {
+  TempFolder folder;
+  const QByteArray cutWord = "9" + QByteArray(98, 'a');  // a whole read: the "\r" reads as the next line
+  const struct {
+    QByteArray book, after;  // after: empty when the word is refused
+  } books[] = {
+      {"t\n" + cutWord + "\r", "t\n" + cutWord + "\r\n\n9pig\nn. x\n"},
+      {"t\n9cat\nn. y\n9pig\r", {}},
+  };
+  for (const auto& c : books) {
+    const QString path = folder.write(QStringLiteral("missed-words.txt"), c.book);
+    MissedWordsBook book(path);
+    const QString notice = book.add("pig", "n. x");
+    EXPECT_EQ(contentOf(path), c.after.isEmpty() ? c.book : c.after);
+    EXPECT_EQ(notice.isEmpty(), !c.after.isEmpty()) << notice.toStdString();
+    if (!c.after.isEmpty()) {
+      EXPECT_EQ(wordsOf(book.entries()), (QList<QByteArray>{QByteArray(98, 'a'), "pig"}));
+    }
+  }
+}
+
+// In a UTF-8 book, the bytes of a byte-order mark at the start of a line further on read as "?",
+// a mark byte like "9": "<mark>9pig" is the word "9pig", not "pig", and stays when "pig" goes.
+TEST(MissedWordsBook, AMarkWithinTheBookIsNoPartOfTheWordAfterIt) {
+  TempFolder folder;
+  const QByteArray mark = "\xef\xbb\xbf";
+  const QString path = folder.write(QStringLiteral("missed-words.txt"), mark + "t\n" + mark + "9pig\nn. x\n9pig\nn. \xe7\x8c\xaa\n");
+  MissedWordsBook book(path);
+  ASSERT_EQ(wordsOf(book.entries()), (QList<QByteArray>{"9pig", "pig"}));
+  EXPECT_TRUE(book.remove("pig").isEmpty());
+  EXPECT_EQ(contentOf(path), mark + "t\n" + mark + "9pig\nn. x\n");
+}
+
 TEST(MissedWordsBook, ClearingLeavesTheTitleAlone) {
   TempFolder folder;
   MissedWordsBook book(folder.file(QStringLiteral("missed-words.txt")));
