@@ -129,6 +129,7 @@ class FightingTurns final : public cizhen::TurnReceiver {
   void dropped(const QString& why) override { received_.dropped(why); }
   void endOfRead(qsizetype droppedBytes) override { received_.endOfRead(droppedBytes); }
   bool wantsMore() const override { return received_.wantsMore(); }
+  bool refusedPeer() const { return received_.refusedPeer(); }
 
  private:
   template <class Message>
@@ -166,6 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = std::min(readSize, size - offset);
     FightingTurns turn(battle, sender);
     cizhen::receiveBytes(assembler, QByteArrayView(reinterpret_cast<const char*>(data + offset), static_cast<qsizetype>(length)), turn);
+    // A refused peer loses its connection and what it left unread; the next connection begins anew.
+    if (turn.refusedPeer()) assembler = cizhen::MessageAssembler();
   }
   if (assembler.pending() > 1000) std::abort();  // what waits for its rest stays small
   // A fight never leaves a health above full or below nothing.

@@ -1,6 +1,7 @@
 // Fuzzes the receiving side of the battle messages over arbitrary byte streams: split into
 // reads at random, cut into messages and applied to a battle with units on it, on either
-// machine. Nothing may crash, read past a buffer or index outside the board or the rosters.
+// machine. Nothing may crash, read past a buffer or index outside the board or the rosters, and
+// what waits unread stays small.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = std::min(readSize, size - offset);
     cizhen::ReceivedTurn turn(battle, serverSide ? cizhen::Side::Blue : cizhen::Side::Red);
     cizhen::receiveBytes(assembler, QByteArrayView(reinterpret_cast<const char*>(data + offset), static_cast<qsizetype>(length)), turn);
+    // A peer refused for breaking the rules loses its connection, and what it left unread with
+    // it; the bytes after go on as the next connection's.
+    if (turn.refusedPeer()) assembler = cizhen::MessageAssembler();
   }
   if (assembler.pending() > 1000) std::abort();  // what waits for its rest stays small
   return 0;
