@@ -23,9 +23,10 @@
 namespace cizhen {
 
 // The game's own lists and those of other programs (WordListFormat.h) are offered together.
-const QString WordListWindow::kFilter = QStringLiteral(
-    "词表（*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv） (*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv);;"
-    "文本文件（*.txt） (*.txt);;所有文件 (*)");
+// Qt's dialog shows each filter as written, patterns included: they stand once, in the ASCII
+// parentheses it reads them from.
+const QString WordListWindow::kFilter =
+    QStringLiteral("词表 (*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv);;文本文件 (*.txt);;所有文件 (*)");
 
 namespace {
 

@@ -62,7 +62,9 @@ TEST_F(WordListWindowTest, ImportShowsBothListsAndLeavesTheCurrentFolder) {
   EXPECT_EQ(window.tableListBox()->toPlainText(), QStringLiteral("ab\nn. 甲\n0\ncd\nv. 乙\n1"));
   EXPECT_EQ(QDir::current().canonicalPath(), QDir(elsewhere.path()).canonicalPath());
   EXPECT_EQ(chooser.filters, QStringList{WordListWindow::kFilter});
-  EXPECT_TRUE(WordListWindow::kFilter.startsWith(QStringLiteral("词表（*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv）")));
+  // Every reader's files are offered first, each pattern once: the dialog shows the text as written.
+  EXPECT_TRUE(WordListWindow::kFilter.startsWith(QStringLiteral("词表 (*.txt *.kvtml *.apkg *.colpkg *.json *.csv *.tsv);;")));
+  EXPECT_EQ(WordListWindow::kFilter.count(QStringLiteral("*.kvtml")), 1);
   EXPECT_EQ(window.table().word[1], "cd");
 }
 
