@@ -179,7 +179,7 @@ class BookLock {
 // An entry as it reads once a line end follows the book's last byte: a carriage return that
 // ended the book is then part of that line end, and leaves the last word or meaning.
 bool sameOnceEnded(const MissedWordsBook::Entry& now, const MissedWordsBook::Entry& old, bool endedInCarriageReturn) {
-  if (now.word == old.word && now.meaning == old.meaning) return true;
+  if (now == old) return true;
   if (!endedInCarriageReturn) return false;
   return (now.word == old.word && now.meaning + '\r' == old.meaning) || (now.word + '\r' == old.word && now.meaning.isEmpty());
 }
@@ -188,28 +188,26 @@ qsizetype countOf(const QList<MissedWordsBook::Entry>& entries, const QByteArray
   return std::count_if(entries.begin(), entries.end(), [&](const MissedWordsBook::Entry& entry) { return entry.word == word; });
 }
 
+QList<MissedWordsBook::Entry> entriesOfBytes(const QByteArray& bytes) { return entriesOf(readTextContent(bytes).cp936); }
+
 // The book's new bytes are checked by reading them as the game will: with one word added,
-// every word it held reads as before, the new one once and last. A book whose lines would read
-// otherwise (its last lines cut over reads and ended by a stray carriage return) is not written.
-bool readsWithWordAdded(const BookFile& book, const QByteArray& bytes, const MissedWordsBook::Entry& added) {
-  const QList<MissedWordsBook::Entry> before = entriesOf(book.reading.cp936), after = entriesOf(readTextContent(bytes).cp936);
-  if (after.size() != before.size() + 1 || countOf(after, added.word) != 1) return false;
-  const bool endedInCarriageReturn = book.text.endsWith('\r');
-  for (qsizetype i = 0; i < before.size(); ++i)
-    if (!sameOnceEnded(after[i], before[i], endedInCarriageReturn && i == before.size() - 1)) return false;
-  return after.back().word == added.word && after.back().meaning == added.meaning;
+// every word it held (`held`, as the book read) reads as before, the new one once and last. A
+// book whose lines would read otherwise (its last lines cut over reads and ended by a stray
+// carriage return) is not written.
+bool readsWithWordAdded(const QList<MissedWordsBook::Entry>& held, bool endedInCarriageReturn, const QByteArray& bytes,
+                        const MissedWordsBook::Entry& added) {
+  const QList<MissedWordsBook::Entry> after = entriesOfBytes(bytes);
+  if (after.size() != held.size() + 1 || countOf(after, added.word) != 1) return false;
+  for (qsizetype i = 0; i < held.size(); ++i)
+    if (!sameOnceEnded(after[i], held[i], endedInCarriageReturn && i == held.size() - 1)) return false;
+  return after.back() == added;
 }
 
-// With the word taken out, the others read exactly as before, in their order.
-bool readsWithWordTakenOut(const BookFile& book, const QByteArray& bytes, const QByteArray& word) {
-  QList<MissedWordsBook::Entry> expected = entriesOf(book.reading.cp936);
-  const auto first =
-      std::find_if(expected.begin(), expected.end(), [&](const MissedWordsBook::Entry& entry) { return entry.word == word; });
-  if (first != expected.end()) expected.erase(first);
-  const QList<MissedWordsBook::Entry> after = entriesOf(readTextContent(bytes).cp936);
-  return std::equal(
-      after.begin(), after.end(), expected.begin(), expected.end(),
-      [](const MissedWordsBook::Entry& a, const MissedWordsBook::Entry& b) { return a.word == b.word && a.meaning == b.meaning; });
+// The entries with the first pair of `word` taken out, the others in their order.
+QList<MissedWordsBook::Entry> withoutFirst(QList<MissedWordsBook::Entry> entries, const QByteArray& word) {
+  const auto first = std::find_if(entries.begin(), entries.end(), [&](const MissedWordsBook::Entry& entry) { return entry.word == word; });
+  if (first != entries.end()) entries.erase(first);
+  return entries;
 }
 
 bool isLinkOrNoFile(const QString& path) {
@@ -228,9 +226,11 @@ QString MissedWordsBook::add(const QByteArray& word, const QByteArray& meaning) 
   if (!lock.held()) return QStringLiteral("错词本 %1 %2，没有记下").arg(path_, lock.whyNot());
   BookFile book;
   if (const QString problem = load(path_, book); !problem.isEmpty()) return QStringLiteral("错词本 %1 %2，没有记下").arg(path_, problem);
-  if (holds(entriesOf(book.reading.cp936), word)) return {};
+  const QList<Entry> held = entriesOf(book.reading.cp936);
+  if (holds(held, word)) return {};
   const QByteArray bytes = book.withWord(word, meaning);
-  if (!readsWithWordAdded(book, bytes, {word, meaning})) return QStringLiteral("错词本 %1 末尾的行加上新词会读乱，没有记下").arg(path_);
+  if (!readsWithWordAdded(held, book.text.endsWith('\r'), bytes, {word, meaning}))
+    return QStringLiteral("错词本 %1 末尾的行加上新词会读乱，没有记下").arg(path_);
   return write(path_, bytes) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
 }
 
@@ -242,13 +242,16 @@ QString MissedWordsBook::remove(const QByteArray& word) {
   if (!lock.held()) return QStringLiteral("错词本 %1 %2，没有改").arg(path_, lock.whyNot());
   BookFile book;
   if (const QString problem = load(path_, book); !problem.isEmpty()) return QStringLiteral("错词本 %1 %2，没有改").arg(path_, problem);
-  if (!holds(entriesOf(book.reading.cp936), word)) return {};
-  // Its own lines cut out where they can be, or else the book written again from its lines.
-  for (const std::optional<QByteArray>& without : {book.withoutLinesOf(word), book.rewrittenWithout(word)}) {
-    if (without && readsWithWordTakenOut(book, *without, word))
-      return write(path_, *without) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
-  }
-  return QStringLiteral("错词本 %1 的行去掉这个词会读乱，没有改").arg(path_);
+  const QList<Entry> held = entriesOf(book.reading.cp936);
+  if (!holds(held, word)) return {};
+  // With the word taken out, the others must read exactly as before, in their order: its own
+  // lines are cut out where that holds, or else the book is written again from its lines.
+  const QList<Entry> expected = withoutFirst(held, word);
+  auto readsRight = [&](const std::optional<QByteArray>& bytes) { return bytes && entriesOfBytes(*bytes) == expected; };
+  std::optional<QByteArray> without = book.withoutLinesOf(word);
+  if (!readsRight(without)) without = book.rewrittenWithout(word);
+  if (!readsRight(without)) return QStringLiteral("错词本 %1 的行去掉这个词会读乱，没有改").arg(path_);
+  return write(path_, *without) ? QString() : QStringLiteral("错词本 %1 写不进去").arg(path_);
 }
 
 QString MissedWordsBook::clear() {

@@ -34,6 +34,7 @@ class MissedWordsBook final : public MissedWords {
   QString clear();
   struct Entry {
     QByteArray word, meaning;  // CP936
+    bool operator==(const Entry&) const = default;
   };
   struct Contents {
     QList<Entry> entries;  // in the order they were missed
