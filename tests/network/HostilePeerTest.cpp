@@ -83,6 +83,17 @@ std::unique_ptr<QTcpSocket> rawClient(quint16 port) {
   return socket;
 }
 
+// A game under way between two windows: red listens, blue connects to it, and blue's first pass
+// reaches red.
+void connectAndPlayBluesPass(Machine& red, Machine& blue) {
+  blue.setAddress(QStringLiteral("127.0.0.1"));
+  red.on();
+  blue.on();
+  ASSERT_TRUE(waitLong([&] { return blue.window->link().isConnected() && red.memoHas("公告:来一朋友!"); }));
+  blue.window->pass();
+  ASSERT_TRUE(waitLong([&] { return red.window->windowTitle().contains("该你红方走棋"); })) << "blue's turn did not reach red";
+}
+
 void sendRaw(QTcpSocket& socket, const QByteArray& bytes) {
   socket.write(bytes);
   socket.flush();
@@ -258,12 +269,7 @@ TEST(HostilePeer, AFloodIsReadInChunksWithOneNoticePerReadAndStrangersAreStillTu
 TEST(HostilePeer, APeerThatLeavesAGameUnderWayEndsItAndNobodyTakesItsPlace) {
   const quint16 port = freePort();
   Machine red(Opponent::NetworkSecondMover, port), blue(Opponent::NetworkFirstMover, port);
-  blue.setAddress(QStringLiteral("127.0.0.1"));
-  red.on();
-  blue.on();
-  ASSERT_TRUE(waitLong([&] { return blue.window->link().isConnected() && red.memoHas("公告:来一朋友!"); }));
-  blue.window->pass();
-  ASSERT_TRUE(waitLong([&] { return red.window->windowTitle().contains("该你红方走棋"); })) << "blue's turn did not reach red";
+  ASSERT_NO_FATAL_FAILURE(connectAndPlayBluesPass(red, blue));
   blue.window->link().closeClient();
   ASSERT_TRUE(waitLong([&] { return red.memoHas("对方已离开，本局不能再下"); }));
   EXPECT_TRUE(red.window->windowTitle().contains(QStringLiteral("File → 新的游戏"))) << red.window->windowTitle().toStdString();
@@ -411,12 +417,7 @@ TEST(HostilePeer, AFloodDoesNotKeepThePlayerOut) {
 TEST(HostilePeer, APeerThatLeavesDuringTheQuizLeavesNoWaitingCaption) {
   const quint16 port = freePort();
   Machine red(Opponent::NetworkSecondMover, port), blue(Opponent::NetworkFirstMover, port);
-  blue.setAddress(QStringLiteral("127.0.0.1"));
-  red.on();
-  blue.on();
-  ASSERT_TRUE(waitLong([&] { return blue.window->link().isConnected() && red.memoHas("公告:来一朋友!"); }));
-  blue.window->pass();
-  ASSERT_TRUE(waitLong([&] { return red.window->windowTitle().contains("该你红方走棋"); })) << "blue's turn did not reach red";
+  ASSERT_NO_FATAL_FAILURE(connectAndPlayBluesPass(red, blue));
   struct LeavingQuiz final : QuizLink {
     Machine* red = nullptr;
     Machine* blue = nullptr;
